@@ -1,0 +1,30 @@
+# Shared by the scripts: installs what is missing with apt-get, as root or through sudo.
+quandor_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# install_packages PKG... : installs those of the packages that are not installed yet.
+install_packages() {
+  local missing=()
+  local pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo="sudo"
+    else
+      echo "Missing packages (${missing[*]}): run this as root or install sudo." >&2
+      return 1
+    fi
+  fi
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# What building the program and its tests needs on Debian 12.
+QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev fonts-ipafont-gothic
+  xvfb xauth)

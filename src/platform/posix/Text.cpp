@@ -1,0 +1,28 @@
+// Text and errors on Linux: the system's own encoding is UTF-8.
+#include <cerrno>
+#include <cstring>
+
+#include "platform/Platform.h"
+
+namespace platform {
+
+std::string ToAnsi(const std::string& utf8, bool* exact) {
+  if (exact) *exact = true;
+  return utf8;
+}
+
+std::string FromAnsi(const std::string& bytes) { return bytes; }
+
+std::string ErrorText(int errorNumber) {
+  char buffer[256] = {};
+  // GNU strerror_r returns the text, which may or may not live in the buffer.
+  const char* text = strerror_r(errorNumber, buffer, sizeof buffer);
+  return text ? std::string(text) : std::string();
+}
+
+int LastErrorNumber() { return errno; }
+
+// Every text of the program is Japanese, so it uses the Japanese separators.
+Separators RegionalSeparators() { return Separators{}; }
+
+}  // namespace platform

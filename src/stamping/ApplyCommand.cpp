@@ -1,0 +1,47 @@
+#include "stamping/ApplyCommand.h"
+
+#include "common/Text.h"
+#include "platform/Platform.h"
+#include "stamping/SetFileStamp.h"
+
+namespace quandor {
+
+void RunApplyCommand(ApplyTarget& target, MessageBoxService& messages) {
+  const std::int16_t count = target.ChosenCount();
+  if (count == 0) {
+    messages.Show("ファイルが選択されていません", mb::kIconInformation, kMessageTitle);
+    return;
+  }
+
+  const auto stamp = ComposeStampDate(target.DateBoxes());
+  if (!stamp) {
+    messages.Show("日付の指定が不正です", mb::kIconError, kMessageTitle);
+    target.FocusYearBox();
+    return;
+  }
+
+  const platform::Separators separators = platform::RegionalSeparators();
+  const std::string question = "選択された " + GroupThousands(count, separators.thousands) +
+                               " 個のファイルの日付を\r" +
+                               FormatStampDate(*stamp, separators.date, separators.time) +
+                               " に変更します\rよろしいですか？";
+  if (messages.Show(question, mb::kYesNo | mb::kIconQuestion | mb::kDefaultButton2,
+                    kMessageTitle) != mb::kAnswerYes) {
+    messages.Show("処理は中断されました", mb::kIconInformation, kMessageTitle);
+    return;
+  }
+
+  for (std::int16_t i = 0; i < count; ++i) {
+    std::string path = Trim(target.ChosenEntry(i));
+    if (!SetFileStamp(path, *stamp, *stamp, *stamp)) {
+      messages.Show(path + " の日付の設定に失敗しました", mb::kIconError, kMessageTitle);
+      return;
+    }
+  }
+
+  messages.Show(std::to_string(count) + " 個のファイルの日付を変更しました",
+                mb::kIconInformation, kMessageTitle);
+  target.RemoveAllChosen();
+}
+
+}  // namespace quandor
