@@ -1,0 +1,160 @@
+#include "about/frmAbout.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+
+#include "toolkit/AppIcon.h"
+
+namespace quandor {
+namespace {
+
+// Places and sizes are designed in twips; 15 twips make one pixel at 96 dots per inch.
+int Px(int twips) { return (twips + 7) / 15; }
+QRect TwipsRect(int left, int top, int width, int height) {
+  return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(place);
+  return label;
+}
+
+void SetBlackText(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  widget->setPalette(palette);
+}
+
+// A line of the etched rule: a horizontal run of pixels in one colour.
+QWidget* MakeLine(QWidget* parent, const char* name, const QColor& colour, QRect place) {
+  auto* line = new QWidget(parent);
+  line->setObjectName(QString::fromLatin1(name));
+  line->setGeometry(place);
+  line->setAutoFillBackground(true);
+  QPalette palette = line->palette();
+  palette.setColor(QPalette::Window, colour);
+  line->setPalette(palette);
+  return line;
+}
+
+}  // namespace
+
+frmAbout::frmAbout(const SharedState& state, MessageBoxService& messageBox, Launcher& launcher,
+                   QWidget* centreOver, SysInfoSystem* system)
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      state_(state),
+      messageBox_(messageBox),
+      launcher_(launcher),
+      centreOver_(centreOver),
+      ownSystem_(system ? nullptr : std::make_unique<PlatformSysInfoSystem>()),
+      system_(system ? system : ownSystem_.get()) {
+  setObjectName(QStringLiteral("frmAbout"));
+  setModal(true);
+  setFixedSize(Px(5730), Px(2880));
+  setWindowIcon(AppIcon());
+
+  picIcon = MakeLabel(this, "picIcon", QString(), TwipsRect(315, 495, 480, 480));
+  picIcon->setPixmap(AppIconPixmap());
+  picIcon->resize(picIcon->pixmap().size());  // sized to its picture
+  lblDescription =
+      MakeLabel(this, "lblDescription", QStringLiteral("ファイルノルバスユーティリティ"),
+                TwipsRect(1230, 435, 3885, 285));
+  SetBlackText(lblDescription);
+  lblTitle = MakeLabel(this, "lblTitle", QStringLiteral("Quandor.Exe  Ver1.00"),
+                       TwipsRect(1905, 690, 2250, 210));
+  SetBlackText(lblTitle);
+  Label3 =
+      MakeLabel(this, "Label3", QStringLiteral("ｷｰﾎﾞｰﾄﾞ区分："), TwipsRect(1290, 1290, 1170, 195));
+  lblKeyboardType = MakeLabel(this, "lblKeyboardType", QString(), TwipsRect(2475, 1290, 2610, 270));
+  // The grey line from (90, 1740) to (5654, 1740) and the white one of width 2 from
+  // (105, 1755) to (5654, 1755): grey above white draws an etched rule.
+  Line1[1] = MakeLine(this, "Line1(1)", QColor(128, 128, 128),
+                      QRect(Px(90), Px(1740), Px(5654) - Px(90), 1));
+  Line1[0] = MakeLine(this, "Line1(0)", QColor(255, 255, 255),
+                      QRect(Px(105), Px(1755), Px(5654) - Px(105), 2));
+  Label1 = MakeLabel(this, "Label1", QStringLiteral("Copyright (C) 2026 Quandor"),
+                     TwipsRect(150, 2100, 3885, 210));
+
+  cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK->setGeometry(TwipsRect(4260, 1920, 1310, 345));
+  // Default button for Enter; Esc closes a dialog the same way.
+  cmdOK->setDefault(true);
+  connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+
+  Label2 = MakeLabel(this, "Label2", QStringLiteral("ファイルの日時を変更します"),
+                     TwipsRect(1215, 2325, 2685, 210));
+
+  cmdSysInfo = new QPushButton(QStringLiteral("ｼｽﾃﾑ情報(&S)..."), this);
+  cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+  cmdSysInfo->setGeometry(TwipsRect(4260, 2370, 1310, 345));
+  connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+
+  cmdOK->setFocus();
+
+  // No parent widget, but transient for the main window: the window manager (X11) and
+  // Windows then keep it out of the task bar and above the main window.
+  if (centreOver_) {
+    create();
+    if (QWindow* owner = centreOver_->window()->windowHandle()) {
+      windowHandle()->setTransientParent(owner);
+    }
+  }
+}
+
+frmAbout::~frmAbout() = default;
+
+void frmAbout::Form_Load() {
+  switch (state_.KeyboardKind) {
+    case 0:
+      lblKeyboardType->setText(QStringLiteral("AT互換機 キーボード"));
+      break;
+    case 1:
+      lblKeyboardType->setText(QStringLiteral("PC-9800シリーズ キーボード"));
+      break;
+    default:
+      lblKeyboardType->clear();
+      break;
+  }
+  setWindowTitle(QApplication::applicationName() + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
+}
+
+void frmAbout::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) {
+    Form_Load();
+    CentreOverOwnerWindow();
+  }
+  QDialog::showEvent(event);
+}
+
+void frmAbout::CentreOverOwnerWindow() {
+  QRect over;
+  if (centreOver_) {
+    over = centreOver_->window()->frameGeometry();
+  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    over = screen->availableGeometry();
+  } else {
+    return;
+  }
+  QRect place(QPoint(0, 0), frameGeometry().size());
+  place.moveCenter(over.center());
+  move(place.topLeft());
+}
+
+void frmAbout::cmdOK_Click() { accept(); }
+
+void frmAbout::cmdSysInfo_Click() {
+  quandor::StartSysInfo(*system_, launcher_, messageBox_,
+                        QApplication::applicationName().toStdString());
+}
+
+}  // namespace quandor
