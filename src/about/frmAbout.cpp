@@ -23,6 +23,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(place);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // text from the top left, as designed
   return label;
 }
 
@@ -100,15 +101,6 @@ frmAbout::frmAbout(const SharedState& state, MessageBoxService& messageBox, Laun
   connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 
   cmdOK->setFocus();
-
-  // No parent widget, but transient for the main window: the window manager (X11) and
-  // Windows then keep it out of the task bar and above the main window.
-  if (centreOver_) {
-    create();
-    if (QWindow* owner = centreOver_->window()->windowHandle()) {
-      windowHandle()->setTransientParent(owner);
-    }
-  }
 }
 
 frmAbout::~frmAbout() = default;
@@ -131,9 +123,18 @@ void frmAbout::Form_Load() {
 void frmAbout::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     Form_Load();
+    KeepWithOwnerWindow();
     CentreOverOwnerWindow();
   }
   QDialog::showEvent(event);
+}
+
+// No parent widget, but transient for the main window: the window manager (X11) and Windows
+// then keep the About window out of the task bar and above the main window.
+void frmAbout::KeepWithOwnerWindow() {
+  if (!centreOver_) return;
+  QWindow* owner = centreOver_->window()->windowHandle();
+  if (owner && windowHandle()) windowHandle()->setTransientParent(owner);
 }
 
 void frmAbout::CentreOverOwnerWindow() {

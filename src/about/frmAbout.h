@@ -46,6 +46,7 @@ class frmAbout : public QDialog {
  private:
   void cmdOK_Click();
   void cmdSysInfo_Click();
+  void KeepWithOwnerWindow();
   void CentreOverOwnerWindow();
 
   const SharedState& state_;

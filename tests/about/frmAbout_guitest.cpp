@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -125,6 +126,15 @@ TEST_F(AboutWindow, FrameIsAFixedModalDialogWithoutOwner) {
   const QPoint offset = about.frameGeometry().center() - main.frameGeometry().center();
   EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
   EXPECT_FALSE(about.windowIcon().isNull());
+}
+
+TEST_F(AboutWindow, WithoutAMainWindowItOpensCentredOnTheScreen) {
+  frmAbout about(state, boxes, launcher, nullptr, &system);
+  about.show();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QPoint offset = about.frameGeometry().center() - screen.center();
+  EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
+  EXPECT_EQ(about.windowHandle()->transientParent(), nullptr);
 }
 
 TEST_F(AboutWindow, LoadShowsTheKeyboardKindAndTheCaption) {
