@@ -9,15 +9,11 @@
 #include <QWindow>
 
 #include "toolkit/AppIcon.h"
+#include "toolkit/LineShape.h"
+#include "toolkit/Twips.h"
 
 namespace quandor {
 namespace {
-
-// Places and sizes are designed in twips; 15 twips make one pixel at 96 dots per inch.
-int Px(int twips) { return (twips + 7) / 15; }
-QRect TwipsRect(int left, int top, int width, int height) {
-  return QRect(Px(left), Px(top), Px(width), Px(height));
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
   auto* label = new QLabel(text, parent);
@@ -31,18 +27,6 @@ void SetBlackText(QWidget* widget) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
   widget->setPalette(palette);
-}
-
-// A line of the etched rule: a horizontal run of pixels in one colour.
-QWidget* MakeLine(QWidget* parent, const char* name, const QColor& colour, QRect place) {
-  auto* line = new QWidget(parent);
-  line->setObjectName(QString::fromLatin1(name));
-  line->setGeometry(place);
-  line->setAutoFillBackground(true);
-  QPalette palette = line->palette();
-  palette.setColor(QPalette::Window, colour);
-  line->setPalette(palette);
-  return line;
 }
 
 }  // namespace
@@ -76,12 +60,16 @@ frmAbout::frmAbout(const SharedState& state, MessageBoxService& messageBox, Laun
   Label3 =
       MakeLabel(this, "Label3", QStringLiteral("ｷｰﾎﾞｰﾄﾞ区分："), TwipsRect(1290, 1290, 1170, 195));
   lblKeyboardType = MakeLabel(this, "lblKeyboardType", QString(), TwipsRect(2475, 1290, 2610, 270));
-  // The grey line from (90, 1740) to (5654, 1740) and the white one of width 2 from
-  // (105, 1755) to (5654, 1755): grey above white draws an etched rule.
-  Line1[1] = MakeLine(this, "Line1(1)", QColor(128, 128, 128),
-                      QRect(Px(90), Px(1740), Px(5654) - Px(90), 1));
-  Line1[0] = MakeLine(this, "Line1(0)", QColor(255, 255, 255),
-                      QRect(Px(105), Px(1755), Px(5654) - Px(105), 2));
+  // The grey line and, just below it, the white one of width 2 draw an etched rule.
+  Line1[1] = new LineShape(this);
+  Line1[1]->setObjectName(QStringLiteral("Line1(1)"));
+  Line1[1]->SetColor(QColor(128, 128, 128));
+  Line1[1]->SetEnds(QPoint(Px(90), Px(1740)), QPoint(Px(5654), Px(1740)));
+  Line1[0] = new LineShape(this);
+  Line1[0]->setObjectName(QStringLiteral("Line1(0)"));
+  Line1[0]->SetColor(QColor(255, 255, 255));
+  Line1[0]->SetPenWidth(2);
+  Line1[0]->SetEnds(QPoint(Px(105), Px(1755)), QPoint(Px(5654), Px(1755)));
   Label1 = MakeLabel(this, "Label1", QStringLiteral("Copyright (C) 2026 Quandor"),
                      TwipsRect(150, 2100, 3885, 210));
 

@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace quandor {
 
+class LineShape;
+
 class frmAbout : public QDialog {
   Q_OBJECT
 
@@ -34,7 +36,7 @@ class frmAbout : public QDialog {
   QLabel* lblTitle = nullptr;
   QLabel* Label3 = nullptr;
   QLabel* lblKeyboardType = nullptr;
-  std::array<QWidget*, 2> Line1{};  // the etched rule: 0 white below, 1 grey above
+  std::array<LineShape*, 2> Line1{};  // the etched rule: 0 white below, 1 grey above
   QLabel* Label1 = nullptr;
   QPushButton* cmdOK = nullptr;
   QLabel* Label2 = nullptr;

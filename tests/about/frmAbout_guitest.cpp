@@ -90,7 +90,7 @@ TEST_F(AboutWindow, TheRuleIsGreyAboveWhite) {
   const QColor grey(128, 128, 128);
   const QColor white(255, 255, 255);
   // Line1(1) from (90, 1740) to (5654, 1740); Line1(0) from (105, 1755), two pixels wide.
-  for (int x : {7, 100, 376}) {
+  for (int x : {7, 100, 377}) {
     SCOPED_TRACE(x);
     EXPECT_EQ(image.pixelColor(x, 116), grey);
     EXPECT_EQ(image.pixelColor(x, 117), white);
@@ -101,8 +101,10 @@ TEST_F(AboutWindow, TheRuleIsGreyAboveWhite) {
   EXPECT_EQ(image.pixelColor(6, 116), grey);
   EXPECT_NE(image.pixelColor(5, 116), grey);
   EXPECT_NE(image.pixelColor(6, 117), white);
-  EXPECT_NE(image.pixelColor(377, 116), grey);
-  EXPECT_NE(image.pixelColor(377, 117), white);
+  EXPECT_NE(image.pixelColor(378, 116), grey);
+  // The pen of width 2 reaches one pixel past the white line's end point.
+  EXPECT_EQ(image.pixelColor(378, 117), white);
+  EXPECT_NE(image.pixelColor(379, 117), white);
 }
 
 TEST_F(AboutWindow, FrameIsAFixedModalDialogWithoutOwner) {
