@@ -198,9 +198,12 @@ TEST(GetIniFile, MakeLogFileSetsTheMarkOnlyForOneAndOtherTextEndsTheReading) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("MakeLogFile=") + c.value);
+    bool exact = false;
+    const std::string value = platform::ToAnsi(c.value, &exact);
+    if (!exact) continue;  // full-width digits on a code page without them
     IniFixture f;
-    f.WriteFile(FunctionKeySection("*.txt") + "\r\r\n[File]\r\nMakeLogFile=" + c.value +
-                "\r\nLastPath=" + Below(f.dir.str(), "*.*") + "\r\n");
+    f.WriteFile(FunctionKeySection("*.txt") + "\r\r\n[File]\r\nMakeLogFile=" + value +
+                "\r\nLastPath=" + platform::ToAnsi(Below(f.dir.str(), "*.*")) + "\r\n");
     EXPECT_EQ(GetIniFile(f.state, f.window), c.result);
     EXPECT_EQ(f.window.logFile, c.mark);
     EXPECT_EQ(f.state.FuncKey[0], "*.txt");

@@ -9,7 +9,9 @@
 #include <iterator>
 #include <optional>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 
 #include <csignal>
@@ -191,19 +193,21 @@ TEST(PutIniFile, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(entries, 1u) << "the temporary file is removed";
 }
 #else
-// Windows refuses to replace a read-only file; the old one stays byte for byte.
+// A file that another program holds open cannot be replaced; the old one stays byte for byte.
 TEST(PutIniFile, AFailedReplaceKeepsTheOldFile) {
   TempDir dir;
   const std::string old = "[File]\r\nMakeLogFile=1\r\n";
   const std::string path = dir.Write("Quandor.Ini", old);
-  std::filesystem::permissions(test::FromUtf8(path), std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::remove);
   SharedState state;
   state.IniDir = dir.str();
   test::RecordingWindow window;
   window.folder = dir.str();
   test::ScriptedMessageBox messages;
+  const HANDLE holder = ::CreateFileW(test::FromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
   PutIniFile(state, window, messages);
+  ::CloseHandle(holder);
   EXPECT_EQ(ReadBytes(path), old);
   EXPECT_EQ(messages.shown.size(), 1u);
   std::size_t entries = 0;
