@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "common/StampDate.h"
 #include "platform/Platform.h"
+#include "support/FileProbe.h"
 #include "support/PlatformFacts.h"
 #include "support/TempDir.h"
 
@@ -11,7 +13,20 @@ namespace {
 
 using platform::FileTime;
 using platform::SystemTime;
-using test::FileTimeCount;
+constexpr std::uint64_t kUnixEpochAsFileTime = 116'444'736'000'000'000ULL;
+
+// The count of a UTC date-time, worked out by the core's calendar, not by the platform.
+std::uint64_t FileTimeCount(int year, int month, int day, int hour, int minute, int second,
+                            int milliseconds = 0) {
+  const long long seconds = SecondsFromStamp(StampDate{year, month, day, hour, minute, second});
+  return kUnixEpochAsFileTime + static_cast<std::uint64_t>(seconds) * 10'000'000ULL +
+         static_cast<std::uint64_t>(milliseconds) * 10'000ULL;
+}
+
+std::uint64_t Count(std::int64_t unixSeconds, std::int64_t nanos) {
+  return kUnixEpochAsFileTime + static_cast<std::uint64_t>(unixSeconds) * 10'000'000ULL +
+         static_cast<std::uint64_t>(nanos) / 100;
+}
 
 std::uint64_t Count(const FileTime& ft) {
   return (static_cast<std::uint64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
@@ -141,8 +156,7 @@ TEST_F(OpenFileForStamp, RefusesAReadOnlyFileAndLeavesItReadOnly) {
 
 TEST_F(OpenFileForStamp, SetsOnlyTheTimesGivenAndKeepsTheContent) {
   const std::string file = dir.Write("日本語 ﾌｧｲﾙ.txt", "content");
-  const auto before = test::ReadFileTimes(file);
-  ASSERT_TRUE(before);
+  const test::FileTimes before = test::ReadFileTimes(file);
   const FileTime write = FromCount(FileTimeCount(2001, 2, 3, 4, 5, 6));
 
   const platform::FileHandle h = platform::OpenFileForStamp(file);
@@ -150,10 +164,10 @@ TEST_F(OpenFileForStamp, SetsOnlyTheTimesGivenAndKeepsTheContent) {
   EXPECT_NE(platform::SetFileTime(h, nullptr, nullptr, &write), 0);
   platform::CloseHandle(h);
 
-  const auto after = test::ReadFileTimes(file);
-  ASSERT_TRUE(after);
-  EXPECT_EQ(after->lastWrite, Count(write));
-  EXPECT_EQ(after->lastAccess, before->lastAccess);
+  const test::FileTimes after = test::ReadFileTimes(file);
+  EXPECT_EQ(Count(after.writeSeconds, after.writeNanos), Count(write));
+  EXPECT_EQ(after.accessSeconds, before.accessSeconds);
+  EXPECT_EQ(after.accessNanos, before.accessNanos);
   EXPECT_EQ(std::filesystem::file_size(test::FromUtf8(file)), 7u);
 }
 

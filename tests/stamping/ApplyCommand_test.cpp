@@ -36,6 +36,9 @@ class ListTarget : public ApplyTarget {
 class ApplyCommandTest : public testing::Test {
  protected:
   test::ScopedTimeZone zone_{"Asia/Tokyo"};
+  void SetUp() override {
+    if (!zone_.reason().empty()) GTEST_SKIP() << zone_.reason();
+  }
   test::TempDir dir_;
   test::ScriptedMessageBox messages_;
   ListTarget target_;
