@@ -4,9 +4,15 @@
 
 namespace quandor {
 
+std::uint8_t KeyboardKindFromCode(int code) { return code % 2 == 1 ? 1 : 0; }
+
+std::string KeyName(std::uint8_t keyboardKind, int keyCode) {
+  return (keyboardKind == 1 ? "f\xEF\xBD\xA5" : "F") + std::to_string(keyCode - 111);
+}
+
 std::string ValueLabel(const std::string& entry) {
-  if (Trim(entry).empty()) return " 未登録";
-  return " " + entry;
+  const std::string trimmed = Trim(entry);
+  return trimmed.empty() ? " 未登録" : " " + entry;
 }
 
 }  // namespace quandor
