@@ -6,9 +6,6 @@
 
 namespace platform {
 
-// The character that separates folders in a path: "\" on Windows, "/" on Linux.
-char SettingsPathSeparator();
-
 // The Windows directory as the system reports it (Linux: $XDG_CONFIG_HOME/Quandor, else
 // $HOME/.config/Quandor, not created here). Empty when the system cannot give it.
 std::string WindowsDirectory();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/Text.h"
+#include "platform/PathSeparator.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "settings/IniFile.h"
@@ -25,7 +26,7 @@ std::string SafeValue(const std::string& value) {
 }
 
 std::string LastPath(const SettingsWindow& window) {
-  const char separator = platform::SettingsPathSeparator();
+  const char separator = platform::PathSeparator();
   std::string path = window.FolderPath();
   if (path.empty() || path.back() != separator) path.push_back(separator);
   return path + Trim(window.PatternText());

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/PathSeparator.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "settings/RecordingWindow.h"
@@ -27,7 +28,7 @@ constexpr const char* kCommentCp932 =
 constexpr const char* kUnregistered = " 未登録";
 constexpr const char* kSaveFailed = "設定ファイルを保存できませんでした";
 
-const char kSep = platform::SettingsPathSeparator();
+const char kSep = platform::PathSeparator();
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(test::FromUtf8(path), std::ios::binary);

@@ -17,6 +17,7 @@
 #include <csignal>
 #endif
 
+#include "platform/PathSeparator.h"
 #include "platform/Platform.h"
 #include "settings/IniFile.h"
 #include "settings/RecordingWindow.h"
@@ -28,7 +29,7 @@ namespace {
 
 using test::TempDir;
 
-const bool kLinux = platform::SettingsPathSeparator() == '/';
+const bool kLinux = platform::PathSeparator() == '/';
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(test::FromUtf8(path), std::ios::binary);
@@ -193,6 +194,16 @@ TEST(PutIniFile, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(entries, 1u) << "the temporary file is removed";
 }
 #else
+TEST(GetWinDir, IsTheWindowsDirectoryTrimmed) {
+  const std::string dir = GetWinDir();
+  ASSERT_FALSE(dir.empty());
+  EXPECT_NE(dir.back(), ' ');
+  EXPECT_EQ(dir.find('\0'), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(test::FromUtf8(dir))) << dir;
+  EXPECT_EQ(platform::SettingsFilePath(dir), dir + "\\Quandor.Ini");
+  EXPECT_EQ(platform::SettingsFilePath(""), "\\Quandor.Ini");
+}
+
 // A file that another program holds open cannot be replaced; the old one stays byte for byte.
 TEST(PutIniFile, AFailedReplaceKeepsTheOldFile) {
   TempDir dir;

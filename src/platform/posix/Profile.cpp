@@ -167,8 +167,6 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-char SettingsPathSeparator() { return '/'; }
-
 std::string WindowsDirectory() {
   const char* config = std::getenv("XDG_CONFIG_HOME");
   std::string base;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/win32/Utf16.h"
 
 namespace platform {
 namespace {
@@ -16,15 +17,7 @@ constexpr const char* kBareFileName = "Quandor.Ini";
 // The largest value a profile lookup can deliver, so values come back whole.
 constexpr DWORD kProfileBufferSize = 32767;
 
-std::wstring Wide(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int size = static_cast<int>(utf8.size());
-  const int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-  if (length <= 0) return {};
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
-  return wide;
-}
+std::wstring Wide(const std::string& utf8) { return win32::Widen(utf8); }
 
 bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
@@ -71,8 +64,6 @@ bool SameFolder(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
-
-char SettingsPathSeparator() { return '\\'; }
 
 std::string WindowsDirectory() {
   std::vector<char> buffer(144, ' ');
