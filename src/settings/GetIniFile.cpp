@@ -38,19 +38,4 @@ bool GetIniFile(SharedState& state, SettingsWindow& window) {
   }
 }
 
-std::string GetWinDir() { return Trim(platform::WindowsDirectory()); }
-
-bool SettingsFileExists(const std::string& iniDir) {
-  const std::string path = platform::SettingsFilePath(iniDir);
-  return !path.empty() && platform::PlainFileExists(path);
-}
-
-void LoadSettings(SharedState& state, SettingsWindow& window, MessageBoxService& messages) {
-  if (SettingsFileExists(state.IniDir)) {
-    GetIniFile(state, window);
-  } else {
-    PutIniFile(state, window, messages);
-  }
-}
-
 }  // namespace quandor

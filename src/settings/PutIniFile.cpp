@@ -1,5 +1,4 @@
 // The writer: the 18-line layout, replaced in one step.
-#include <array>
 #include <string_view>
 
 #include "common/Text.h"
@@ -45,7 +44,7 @@ std::string IniFileBytes(const SharedState& state, const SettingsWindow& window)
   for (std::size_t n = 1; n <= state.FuncKey.size(); ++n) {
     line("F" + std::to_string(n) + "=" + SafeValue(state.FuncKey[n - 1]));
   }
-  line("\r");  // a line of one carriage return, as the reader has always met it
+  line("\r");  // line 15 holds one carriage return before its line end
   line("[File]");
   line(window.LogFileChecked() ? "MakeLogFile=1" : "MakeLogFile=0");
   line("LastPath=" + SafeValue(LastPath(window)));

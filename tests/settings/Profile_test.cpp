@@ -204,6 +204,15 @@ TEST(GetWinDir, IsTheWindowsDirectoryTrimmed) {
   EXPECT_EQ(platform::SettingsFilePath(""), "\\Quandor.Ini");
 }
 
+TEST(SettingsFileExists, PassesOverAHiddenOrSystemFile) {
+  for (const DWORD mark : {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_SYSTEM}) {
+    TempDir dir;
+    const std::string path = dir.Write("Quandor.Ini", "[File]\r\n");
+    ASSERT_TRUE(::SetFileAttributesW(test::FromUtf8(path).c_str(), mark));
+    EXPECT_FALSE(SettingsFileExists(dir.str())) << "attribute " << mark;
+  }
+}
+
 // A file that another program holds open cannot be replaced; the old one stays byte for byte.
 TEST(PutIniFile, AFailedReplaceKeepsTheOldFile) {
   TempDir dir;
