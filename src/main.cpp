@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFont>
 
 #include "common/SharedState.h"
 #include "mainwindow/frmQuandorMain.h"
@@ -24,6 +25,11 @@ std::string Utf8(const QString& s) { return s.toStdString(); }
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quandor");
+  // The windows are designed for the 9-point system font of a Japanese desktop.
+  QFont font = QApplication::font();
+  font.setFamilies({QStringLiteral("IPAPGothic"), font.family()});
+  font.setPointSize(9);
+  QApplication::setFont(font);
 
   quandor::QtMessageBox messageBox;
   quandor::WindowEnvironment environment;

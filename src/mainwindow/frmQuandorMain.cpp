@@ -12,6 +12,9 @@
 #include <QScreen>
 #include <cstdio>
 
+#include "common/FuncKeyNames.h"
+#include "functionkeys/KeyAssignment.h"
+#include "functionkeys/frmKeyAsign.h"
 #include "stamping/ApplyCommand.h"
 #include "toolkit/LineShape.h"
 #include "toolkit/Twips.h"
@@ -91,6 +94,9 @@ void frmQuandorMain::CreateControls(QWidget* client) {
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);  // the lists never change after the load
     c->setCompleter(nullptr);
+    // A narrow arrow leaves the small boxes room for their four or two digits.
+    c->setStyleSheet(QStringLiteral("QComboBox { padding-left: 2px; padding-right: 0px; }"
+                                    "QComboBox::drop-down { width: 14px; }"));
     c->setGeometry(r);
     return c;
   };
@@ -229,13 +235,27 @@ void frmQuandorMain::CreateMenus() {
   mnu2[2]->setCheckable(true);
   mnu2_0[0] = item(assign, "mnu2_0(0)", QStringLiteral("現在のﾌﾙﾊﾟｽを割り付ける"), {}, true);
   mnu2_0[1] = item(assign, "mnu2_0(1)", QStringLiteral("現在のﾌｧｲﾙ名を割り付ける"), {}, true);
+  for (int i = 0; i < 2; ++i) {
+    connect(mnu2_0[i], &QAction::triggered, this, [this, i] { mnu2_0_Click(i); });
+  }
 
   mnu3[0] = item(mnu0[2], "mnu3(0)", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"), {}, true);
   connect(mnu3[0], &QAction::triggered, this, [this] { mnu3_Click(0); });
 }
 
 void frmQuandorMain::Form_Load() {
-  // 1. The keyboard kind adapts the function-key panel here.
+  // 1. The keyboard kind: a keyboard with ten function keys drops F11 and F12.
+  state_.KeyboardKind = 0;
+  if (KeyboardKindFromCode(env_.keyboardTypeCode) == 1) {
+    for (int i : {10, 11}) {
+      lblFunction[i]->setVisible(false);
+      lblMidasi[i]->setVisible(false);
+    }
+    state_.KeyboardKind = 1;
+    for (int i = 0; i < 10; ++i) {
+      lblMidasi[i]->setText(QString::fromStdString(KeyName(1, kKeyF1 + i)));
+    }
+  }
   // 2-3. The settings folder is found and the settings file read (or written) here.
 
   // 4. One reading of the present moment serves all six boxes.
@@ -311,6 +331,20 @@ void frmQuandorMain::mnu1_Click(int /*Index*/) { close(); }
 
 void frmQuandorMain::mnu2_Click(int Index) {
   if (Index == 2) mnu2[2]->setChecked(!mnu2[2]->isChecked());
+}
+
+std::string frmQuandorMain::FolderListPath() const { return env_.currentDir; }
+
+void frmQuandorMain::mnu2_0_Click(int Index) {
+  state_.AssignKind = Index;
+  state_.AssignData = AssignDataFor(Index, FolderListPath(), txtFileName->text().toStdString());
+  frmKeyAsign dialog(
+      state_, *env_.messageBox,
+      [this](int index, const std::string& caption) {
+        lblFunction[index]->setText(QString::fromStdString(caption));
+      },
+      this);
+  dialog.exec();
 }
 
 void frmQuandorMain::mnu3_Click(int /*Index*/) {

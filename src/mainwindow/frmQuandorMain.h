@@ -67,6 +67,7 @@ class frmQuandorMain : public QMainWindow {
   void cmdExit_Click();
   void mnu1_Click(int Index);
   void mnu2_Click(int Index);
+  void mnu2_0_Click(int Index);
   void mnu3_Click(int Index);
 
  protected:
@@ -76,6 +77,7 @@ class frmQuandorMain : public QMainWindow {
   void CreateControls(QWidget* client);
   void CreateMenus();
   void FillDateBoxes(const StampDate& now);
+  std::string FolderListPath() const;
 
   WindowEnvironment& env_;
   SharedState& state_;
