@@ -1,5 +1,6 @@
 #include "about/StartSysInfo.h"
 
+#include "platform/Profile.h"
 #include "platform/ProgramSearch.h"
 
 namespace quandor {
@@ -12,7 +13,7 @@ KeyValueStatus PlatformSysInfoSystem::LookUpKeyValue(std::int32_t KeyRoot,
 }
 
 bool PlatformSysInfoSystem::PlainFileExists(const std::string& path) {
-  return platform::IsPlainFile(path);
+  return platform::PlainFileExists(path);
 }
 
 std::string PlatformSysInfoSystem::FindSystemInfoTool() { return platform::FindSystemInfoTool(); }

@@ -1,12 +1,8 @@
 #pragma once
-// Finding programs to start: whether a program file is there, and where the system's
-// information tool is when the registry does not name one.
+// Where the system's information tool is when the registry does not name one.
 #include <string>
 
 namespace platform {
-
-// Whether a plain file, not a folder, exists at exactly this path.
-bool IsPlainFile(const std::string& path);
 
 // The full path of the first known system information tool that the program search path
 // holds, or "" when there is none. Linux: the first of hardinfo2, hardinfo, kinfocenter and

@@ -13,15 +13,6 @@ namespace {
 
 using test::TempDir;
 
-TEST(IsPlainFile, IsTrueForAFileOnly) {
-  TempDir dir;
-  const std::string file = dir.Write("tool.exe");
-  EXPECT_TRUE(platform::IsPlainFile(file));
-  EXPECT_FALSE(platform::IsPlainFile(dir.str()));
-  EXPECT_FALSE(platform::IsPlainFile(file + ".missing"));
-  EXPECT_FALSE(platform::IsPlainFile(""));
-}
-
 #ifndef _WIN32
 TEST(FindSystemInfoTool, TakesTheFirstKnownToolFromThePath) {
   TempDir dir;

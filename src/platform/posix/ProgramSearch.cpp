@@ -16,15 +16,12 @@ constexpr std::array<std::string_view, 4> kSystemInfoTools = {
     "hardinfo2", "hardinfo", "kinfocenter", "gnome-system-monitor"};
 
 bool IsExecutableFile(const std::string& path) {
-  return IsPlainFile(path) && ::access(path.c_str(), X_OK) == 0;
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         ::access(path.c_str(), X_OK) == 0;
 }
 
 }  // namespace
-
-bool IsPlainFile(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
 
 std::string FindSystemInfoTool() {
   const char* searchPath = std::getenv("PATH");
