@@ -5,10 +5,12 @@
 // After windows.h, which it builds on.
 #include <sddl.h>
 
+#include <cwchar>
 #include <string>
 #include <vector>
 
 #include "about/GetKeyValue.h"
+#include "support/PlatformFacts.h"
 
 namespace quandor {
 namespace {
@@ -103,6 +105,27 @@ TEST_F(RegistryKey, ReadsATextValue) {
   SetText("", "");
   EXPECT_EQ(LookUp(name_, "", KeyVal), KeyValueStatus::Read);
   EXPECT_EQ(KeyVal, "");
+}
+
+TEST_F(RegistryKey, ReadsTextThroughTheAnsiCodePage) {
+  // Written as UTF-16; the A call hands it over in the ANSI code page, the lookup gives UTF-8.
+  const wchar_t* wide = nullptr;
+  std::string utf8;
+  if (test::AnsiCodePage() == 932) {
+    wide = L"C:\\ツール\\ｼｽﾃﾑ情報.exe";
+    utf8 = "C:\\ツール\\ｼｽﾃﾑ情報.exe";
+  } else if (test::AnsiCodePage() == 1252) {
+    wide = L"C:\\Café\\Übersicht.exe";
+    utf8 = "C:\\Café\\Übersicht.exe";
+  } else {
+    GTEST_SKIP() << "no sample text for code page " << test::AnsiCodePage();
+  }
+  ASSERT_EQ(::RegSetValueExW(key_, L"PATH", 0, REG_SZ, reinterpret_cast<const BYTE*>(wide),
+                             static_cast<DWORD>((std::wcslen(wide) + 1) * sizeof(wchar_t))),
+            ERROR_SUCCESS);
+  std::string KeyVal;
+  EXPECT_EQ(LookUp(name_, "PATH", KeyVal), KeyValueStatus::Read);
+  EXPECT_EQ(KeyVal, utf8);
 }
 
 TEST_F(RegistryKey, ReadsANumberAsTheDecimalOfItsReversedBytes) {
