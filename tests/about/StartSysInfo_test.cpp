@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ScriptedLauncher.h"
+#include "support/ScriptedLauncher.h"
 #include "ScriptedSysInfoSystem.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "ScriptedLauncher.h"
+#include "support/ScriptedLauncher.h"
 #include "ScriptedSysInfoSystem.h"
 #include "about/frmAbout.h"
 #include "support/ScriptedMessageBox.h"
