@@ -32,10 +32,10 @@ class Launcher {
 };
 
 struct WindowEnvironment {
-  std::string settingsDir;    // the folder that plays the Windows directory's part
-  std::string programDir;     // the folder that holds the program file
-  std::string currentDir;     // the process's current folder at start
-  int keyboardTypeCode = 0;   // the keyboard's number-of-function-keys code
+  std::string settingsDir;           // the folder that plays the Windows directory's part
+  std::string programDir;            // the folder that holds the program file
+  std::string currentDir;            // the process's current folder at start
+  int keyboardTypeCode = 0;          // the keyboard's number-of-function-keys code
   std::function<StampDate()> clock;  // the present local date-time
   VolumeSource* volumes = nullptr;
   MessageBoxService* messageBox = nullptr;

@@ -1,0 +1,88 @@
+// Folder listing on Windows: one FindFirstFileExW pass over "<folder>\*" with the basic
+// information level and large fetches; the attributes come with each entry.
+#include "platform/Folders.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace platform {
+namespace {
+
+std::wstring Widen(const std::string& utf8) {
+  if (utf8.empty()) return std::wstring();
+  const int n =
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+  return wide;
+}
+
+std::string Narrow(const wchar_t* wide) {
+  const int n = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+  if (n <= 1) return std::string();
+  std::string utf8(static_cast<size_t>(n - 1), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), n, nullptr, nullptr);
+  return utf8;
+}
+
+std::wstring SearchPattern(const std::string& folder) {
+  std::wstring pattern = Widen(folder);
+  if (pattern.empty() || pattern.back() != L'\\') pattern += L'\\';
+  pattern += L'*';
+  return pattern;
+}
+
+bool IsDot(const wchar_t* name) {
+  return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
+}
+
+// An empty root folder has no "." entry, so "nothing found" still means a readable folder.
+HANDLE OpenSearch(const std::string& folder, WIN32_FIND_DATAW& data, int& error) {
+  const std::wstring pattern = SearchPattern(folder);
+  HANDLE handle = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
+                                   nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  error = 0;
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD code = GetLastError();
+    if (code != ERROR_FILE_NOT_FOUND) error = static_cast<int>(code);
+  }
+  return handle;
+}
+
+}  // namespace
+
+FolderContents ListFolder(const std::string& folder, bool wantFolders) {
+  FolderContents result;
+  WIN32_FIND_DATAW data{};
+  HANDLE handle = OpenSearch(folder, data, result.error);
+  if (handle == INVALID_HANDLE_VALUE) return result;
+  do {
+    if (IsDot(data.cFileName)) continue;
+    const DWORD attributes = data.dwFileAttributes;
+    if (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) continue;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+      if (wantFolders) result.folders.push_back(Narrow(data.cFileName));
+    } else {
+      result.files.push_back(Narrow(data.cFileName));
+    }
+  } while (FindNextFileW(handle, &data));
+  const DWORD code = GetLastError();
+  FindClose(handle);
+  if (code != ERROR_NO_MORE_FILES) {
+    result.error = static_cast<int>(code);
+    result.files.clear();
+    result.folders.clear();
+  }
+  return result;
+}
+
+int FolderReadError(const std::string& folder) {
+  WIN32_FIND_DATAW data{};
+  int error = 0;
+  HANDLE handle = OpenSearch(folder, data, error);
+  if (handle != INVALID_HANDLE_VALUE) FindClose(handle);
+  return error;
+}
+
+}  // namespace platform
