@@ -14,10 +14,18 @@ int QtMessageBox::Show(const std::string& text, int style, const std::string& ti
   box.setText(body);
   box.setWindowModality(Qt::ApplicationModal);
   switch (style & 0xF0) {
-    case mb::kIconError: box.setIcon(QMessageBox::Critical); break;
-    case mb::kIconQuestion: box.setIcon(QMessageBox::Question); break;
-    case mb::kIconInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case mb::kIconError:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case mb::kIconQuestion:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case mb::kIconInformation:
+      box.setIcon(QMessageBox::Information);
+      break;
+    default:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
   }
   if ((style & 0x0F) == mb::kYesNo) {
     QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);

@@ -19,8 +19,8 @@ std::filesystem::path FromUtf8(const std::string& s) {
 
 TempDir::TempDir() {
   static std::atomic<unsigned> counter{0};
-  std::mt19937_64 random(static_cast<unsigned long long>(
-      std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::mt19937_64 random(
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
   const auto base = std::filesystem::temp_directory_path();
   for (int attempt = 0; attempt < 100; ++attempt) {
     auto candidate = base / ("quandor-test-" + std::to_string(random() % 1000000000ULL) + "-" +
