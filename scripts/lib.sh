@@ -28,3 +28,6 @@ install_packages() {
 # What building the program and its tests needs on Debian 12.
 QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev fonts-ipafont-gothic
   xvfb xauth)
+
+# What building the core for Windows and testing it under Wine needs on Debian 12.
+QUANDOR_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 locales tzdata)

@@ -1,10 +1,46 @@
+// Builds the real environment and shows the main window.
 #include <QApplication>
-#include <QWidget>
+#include <QDateTime>
+#include <QDir>
+#include <QFont>
+
+#include "common/SharedState.h"
+#include "mainwindow/frmQuandorMain.h"
+#include "platform/Keyboard.h"
+#include "toolkit/QtMessageBox.h"
+
+namespace {
+
+quandor::StampDate PresentLocalTime() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate d = now.date();
+  const QTime t = now.time();
+  return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+}
+
+std::string Utf8(const QString& s) { return s.toStdString(); }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quandor");
-  QWidget w;
-  w.show();
+  // The windows are designed for the 9-point system font of a Japanese desktop.
+  QFont font = QApplication::font();
+  font.setFamilies({QStringLiteral("IPAPGothic"), font.family()});
+  font.setPointSize(9);
+  QApplication::setFont(font);
+
+  quandor::QtMessageBox messageBox;
+  quandor::WindowEnvironment environment;
+  environment.programDir = Utf8(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+  environment.currentDir = Utf8(QDir::toNativeSeparators(QDir::currentPath()));
+  environment.keyboardTypeCode = platform::GetKeyboardType(2);
+  environment.clock = PresentLocalTime;
+  environment.messageBox = &messageBox;
+
+  quandor::SharedState state;
+  quandor::frmQuandorMain window(environment, state);
+  window.ShowCentred();
   return app.exec();
 }

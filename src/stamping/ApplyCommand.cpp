@@ -21,10 +21,9 @@ void RunApplyCommand(ApplyTarget& target, MessageBoxService& messages) {
   }
 
   const platform::Separators separators = platform::RegionalSeparators();
-  const std::string question = "選択された " + GroupThousands(count, separators.thousands) +
-                               " 個のファイルの日付を\r" +
-                               FormatStampDate(*stamp, separators.date, separators.time) +
-                               " に変更します\rよろしいですか？";
+  const std::string question =
+      "選択された " + GroupThousands(count, separators.thousands) + " 個のファイルの日付を\r" +
+      FormatStampDate(*stamp, separators.date, separators.time) + " に変更します\rよろしいですか？";
   if (messages.Show(question, mb::kYesNo | mb::kIconQuestion | mb::kDefaultButton2,
                     kMessageTitle) != mb::kAnswerYes) {
     messages.Show("処理は中断されました", mb::kIconInformation, kMessageTitle);
@@ -39,8 +38,8 @@ void RunApplyCommand(ApplyTarget& target, MessageBoxService& messages) {
     }
   }
 
-  messages.Show(std::to_string(count) + " 個のファイルの日付を変更しました",
-                mb::kIconInformation, kMessageTitle);
+  messages.Show(std::to_string(count) + " 個のファイルの日付を変更しました", mb::kIconInformation,
+                kMessageTitle);
   target.RemoveAllChosen();
 }
 

@@ -56,8 +56,8 @@ std::string FormatStampDate(const StampDate& d, const std::string& dateSeparator
   std::snprintf(h, sizeof h, "%02d", d.hour);
   std::snprintf(mi, sizeof mi, "%02d", d.minute);
   std::snprintf(s, sizeof s, "%02d", d.second);
-  return std::string(y) + dateSeparator + mo + dateSeparator + da + " " + h + timeSeparator +
-         mi + timeSeparator + s;
+  return std::string(y) + dateSeparator + mo + dateSeparator + da + " " + h + timeSeparator + mi +
+         timeSeparator + s;
 }
 
 }  // namespace quandor

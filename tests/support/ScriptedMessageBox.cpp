@@ -8,17 +8,15 @@ namespace quandor::test {
 
 int ScriptedMessageBox::Show(const std::string& text, int style, const std::string& title) {
   shown.push_back({text, style, title});
-  const bool question = (style & 0x0F) == mb::kYesNo;
-  if (!answers_.empty()) {
-    const int answer = answers_.front();
-    answers_.pop_front();
-    return answer;
-  }
-  if (question) {
+  // Boxes with OK alone are answered OK; only questions take answers from the queue.
+  if ((style & 0x0F) != mb::kYesNo) return mb::kAnswerOk;
+  if (answers_.empty()) {
     ADD_FAILURE() << "unexpected question: " << shown.back();
     return mb::kAnswerNo;
   }
-  return mb::kAnswerOk;
+  const int answer = answers_.front();
+  answers_.pop_front();
+  return answer;
 }
 
 std::ostream& operator<<(std::ostream& out, const ShownBox& box) {

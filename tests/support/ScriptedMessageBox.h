@@ -1,6 +1,6 @@
 #pragma once
-// A message-box service for tests: records every box and answers questions from a queue.
-// A Yes/No question with no queued answer fails the test (and is answered No).
+// A message-box service for tests: records every box, answers OK boxes with OK and Yes/No
+// questions from a queue. A question with no queued answer fails the test (and is answered No).
 #include <deque>
 #include <string>
 #include <vector>

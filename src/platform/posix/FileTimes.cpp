@@ -57,10 +57,10 @@ bool SystemTimeToFileTime(const SystemTime& st, FileTime& ft) {
   const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
   const long long daysSince0000_03_01 = era * 146097 + doe;
   const long long daysSince1601 = daysSince0000_03_01 - 584694;  // 1601-01-01
-  const long long seconds = daysSince1601 * 86400LL + st.wHour * 3600LL + st.wMinute * 60LL +
-                            st.wSecond;
-  ft = Split(static_cast<unsigned long long>(seconds * kIntervalsPerSecond +
-                                             st.wMilliseconds * 10'000LL));
+  const long long seconds =
+      daysSince1601 * 86400LL + st.wHour * 3600LL + st.wMinute * 60LL + st.wSecond;
+  ft = Split(
+      static_cast<unsigned long long>(seconds * kIntervalsPerSecond + st.wMilliseconds * 10'000LL));
   return true;
 }
 
@@ -78,8 +78,8 @@ bool LocalSystemTimeToUtcFileTime(const SystemTime& local, FileTime& utc) {
   errno = 0;
   const time_t t = mktime(&tm);
   if (t == static_cast<time_t>(-1) && errno != 0) return false;
-  const long long value = static_cast<long long>(t) * kIntervalsPerSecond +
-                          kUnixEpochAsFileTime + local.wMilliseconds * 10'000LL;
+  const long long value = static_cast<long long>(t) * kIntervalsPerSecond + kUnixEpochAsFileTime +
+                          local.wMilliseconds * 10'000LL;
   if (value < 0) return false;
   utc = Split(static_cast<unsigned long long>(value));
   return true;

@@ -1,0 +1,22 @@
+#pragma once
+// Names of the function keys and the captions of their value labels.
+#include <cstdint>
+#include <string>
+
+namespace quandor {
+
+inline constexpr int kKeyF1 = 112;  // the platform's key code of the first function key
+inline constexpr int kKeyF10 = 121;
+inline constexpr int kKeyF12 = 123;
+
+// The keyboard kind from the keyboard's number-of-function-keys code: a positive odd code
+// means ten function keys (kind 1); anything else, negative codes included, twelve (kind 0).
+std::uint8_t KeyboardKindFromCode(int code);
+
+// "F1".."F12" for kind 0, "f･1".."f･10" for kind 1; keyCode is 112..123.
+std::string KeyName(std::uint8_t keyboardKind, int keyCode);
+
+// " " and the entry for a bound key, " 未登録" for an unbound one.
+std::string ValueLabel(const std::string& entry);
+
+}  // namespace quandor

@@ -1,0 +1,354 @@
+#include "mainwindow/frmQuandorMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <cstdio>
+
+#include "common/FuncKeyNames.h"
+#include "functionkeys/KeyAssignment.h"
+#include "functionkeys/frmKeyAsign.h"
+#include "stamping/ApplyCommand.h"
+#include "toolkit/LineShape.h"
+#include "toolkit/Twips.h"
+
+namespace quandor {
+namespace {
+
+constexpr int kClientWidthTwips = 10740;
+constexpr int kClientHeightTwips = 7725;
+
+// The apply command's view of this window.
+class WindowApplyTarget : public ApplyTarget {
+ public:
+  explicit WindowApplyTarget(frmQuandorMain& w) : w_(w) {}
+  std::int16_t ChosenCount() const override {
+    return static_cast<std::int16_t>(w_.lstFileList->count());
+  }
+  std::string ChosenEntry(std::int16_t index) const override {
+    return w_.lstFileList->item(index)->text().toStdString();
+  }
+  void RemoveAllChosen() override { w_.lstFileList->clear(); }
+  DateBoxTexts DateBoxes() const override {
+    auto text = [](QComboBox* box) { return box->currentText().toStdString(); };
+    return {text(w_.cmbYear), text(w_.cmbMonth),  text(w_.cmbDay),
+            text(w_.cmbHour), text(w_.cmbMinute), text(w_.cmbSecond)};
+  }
+  void FocusYearBox() override { w_.cmbYear->setFocus(Qt::OtherFocusReason); }
+
+ private:
+  frmQuandorMain& w_;
+};
+
+QString Padded(int value, const char* format) {
+  char text[16];
+  std::snprintf(text, sizeof text, format, value);
+  return QString::fromLatin1(text);
+}
+
+}  // namespace
+
+frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& state, QWidget* parent)
+    : QMainWindow(parent), env_(environment), state_(state) {
+  setObjectName("frmQuandorMain");
+  setWindowTitle(QStringLiteral("ファイルノルバスユーティリティ Ver1.0"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  auto* client = new QWidget(this);
+  client->setObjectName("client");
+  client->setFixedSize(Px(kClientWidthTwips), Px(kClientHeightTwips));
+  setCentralWidget(client);
+  CreateControls(client);
+  CreateMenus();
+  setFixedSize(sizeHint());
+  Form_Load();
+}
+
+frmQuandorMain::~frmQuandorMain() = default;
+
+void frmQuandorMain::CreateControls(QWidget* client) {
+  auto label = [client](const char* name, const QString& text, QRect r) {
+    auto* l = new QLabel(text, client);
+    l->setObjectName(name);
+    l->setGeometry(r);
+    return l;
+  };
+  auto button = [client](const char* name, const QString& text, const QString& tip, QRect r) {
+    auto* b = new QPushButton(text, client);
+    b->setObjectName(name);
+    b->setGeometry(r);
+    b->setAutoDefault(false);
+    if (!tip.isEmpty()) b->setToolTip(tip);
+    return b;
+  };
+  auto dateBox = [client](const char* name, QRect r) {
+    auto* c = new QComboBox(client);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);  // the lists never change after the load
+    c->setCompleter(nullptr);
+    // A narrow arrow leaves the small boxes room for their four or two digits.
+    c->setStyleSheet(QStringLiteral("QComboBox { padding-left: 2px; padding-right: 0px; }"
+                                    "QComboBox::drop-down { width: 14px; }"));
+    c->setGeometry(r);
+    return c;
+  };
+
+  Label1[2] = label("Label1(2)", QStringLiteral("ファイル名"), TwipsRect(135, 210, 2040, 195));
+  txtFileName = new QLineEdit(QStringLiteral("*.*"), client);
+  txtFileName->setObjectName("txtFileName");
+  txtFileName->setGeometry(TwipsRect(120, 450, 2460, 315));
+  File1 = new QListWidget(client);
+  File1->setObjectName("File1");
+  File1->setGeometry(TwipsRect(90, 840, 2490, 3330));
+  File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  Label1[1] = label("Label1(1)", QStringLiteral("フォルダ"), TwipsRect(2700, 210, 2040, 195));
+  Dir1 = new QListWidget(client);
+  Dir1->setObjectName("Dir1");
+  Dir1->setGeometry(TwipsRect(2670, 450, 2490, 3030));
+  Label1[0] = label("Label1(0)", QStringLiteral("ドライブ"), TwipsRect(2700, 3615, 2490, 195));
+  Drive1 = new QComboBox(client);
+  Drive1->setObjectName("Drive1");
+  Drive1->setGeometry(TwipsRect(2670, 3885, 2490, 300));
+
+  cmdAllAdd = button("cmdAllAdd", QStringLiteral("全て一覧に追加 >>"),
+                     QStringLiteral("表示されているファイルを全て一覧に追加します"),
+                     TwipsRect(5265, 1440, 1860, 390));
+  cmdAdd = button("cmdAdd", QStringLiteral("一覧に追加  >"),
+                  QStringLiteral("選択されたファイルを一覧に追加します"),
+                  TwipsRect(5250, 2100, 1860, 390));
+  cmdErase = button("cmdErase", QStringLiteral("<  一覧から削除"),
+                    QStringLiteral("選択されたファイルを一覧から削除します"),
+                    TwipsRect(5250, 2775, 1860, 390));
+  cmdAllErase =
+      button("cmdAllErase", QStringLiteral("<< 一覧から全て削除"),
+             QStringLiteral("選択ファイル一覧を全て削除します"), TwipsRect(5265, 3450, 1860, 390));
+
+  Label1[3] =
+      label("Label1(3)", QStringLiteral("選択ファイル一覧"), TwipsRect(120, 4515, 2040, 195));
+  lstFileList = new QListWidget(client);
+  lstFileList->setObjectName("lstFileList");
+  lstFileList->setGeometry(TwipsRect(90, 4740, 7005, 2760));
+  lstFileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  lstFileList->setSortingEnabled(true);
+
+  Label1[11] = label("Label1(11)", QStringLiteral("ファンクションキーの割付"),
+                     TwipsRect(7245, 210, 2040, 195));
+  for (int i = 0; i < 12; ++i) {
+    const QByteArray midasi = "lblMidasi(" + QByteArray::number(i) + ")";
+    QLabel* key = label(midasi.constData(), QStringLiteral("F%1").arg(i + 1),
+                        TwipsRect(7215, 435 + 270 * i, 450, 270));
+    key->setFrameStyle(QFrame::Box | QFrame::Plain);
+    key->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    key->setAutoFillBackground(true);
+    QPalette palette = key->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::HighlightedText));
+    key->setPalette(palette);
+    lblMidasi[i] = key;
+    const QByteArray function = "lblFunction(" + QByteArray::number(i) + ")";
+    QLabel* value =
+        label(function.constData(), QString(), TwipsRect(7665, 435 + 270 * i, 2970, 270));
+    value->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblFunction[i] = value;
+  }
+
+  Label1[4] = label("Label1(4)", QStringLiteral("設定日時"), TwipsRect(7440, 5475, 810, 195));
+  cmbYear = dateBox("cmbYear", TwipsRect(7305, 5685, 795, 300));
+  Label1[5] = label("Label1(5)", QStringLiteral("年"), TwipsRect(8100, 5745, 180, 195));
+  cmbMonth = dateBox("cmbMonth", TwipsRect(8310, 5685, 600, 300));
+  Label1[6] = label("Label1(6)", QStringLiteral("月"), TwipsRect(8895, 5745, 180, 195));
+  cmbDay = dateBox("cmbDay", TwipsRect(9135, 5685, 600, 300));
+  Label1[7] = label("Label1(7)", QStringLiteral("日"), TwipsRect(9735, 5745, 180, 195));
+  cmbHour = dateBox("cmbHour", TwipsRect(7305, 6015, 600, 300));
+  Label1[8] = label("Label1(8)", QStringLiteral("時"), TwipsRect(7935, 6075, 180, 195));
+  cmbMinute = dateBox("cmbMinute", TwipsRect(8145, 6015, 600, 300));
+  Label1[9] = label("Label1(9)", QStringLiteral("分"), TwipsRect(8760, 6075, 180, 195));
+  cmbSecond = dateBox("cmbSecond", TwipsRect(9000, 6015, 600, 300));
+  Label1[10] = label("Label1(10)", QStringLiteral("秒"), TwipsRect(9630, 6075, 180, 195));
+
+  cmdExec =
+      button("cmdExec", QStringLiteral("設定開始"), QString(), TwipsRect(8760, 6585, 1740, 390));
+  cmdExit = button("cmdExit", QStringLiteral("終了"), QString(), TwipsRect(8760, 7110, 1740, 390));
+
+  for (int i = 0; i < 2; ++i) {
+    Line1[i] = new LineShape(client);
+    Line1[i]->setObjectName(QStringLiteral("Line1(%1)").arg(i));
+    Line1[i]->SetEnds(QPoint(Px(-15), Px(15 * i)), QPoint(Px(9300), Px(15 * i)));
+  }
+
+  // The tab order of the design; labels never take the focus.
+  QWidget* order[] = {Drive1,      Dir1,    File1,    txtFileName, cmdAdd,     cmdErase,
+                      lstFileList, cmbYear, cmbMonth, cmbDay,      cmbHour,    cmbMinute,
+                      cmbSecond,   cmdExec, cmdExit,  cmdAllAdd,   cmdAllErase};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+  connect(cmdExec, &QPushButton::clicked, this, [this] { cmdExec_Click(); });
+  connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+}
+
+void frmQuandorMain::CreateMenus() {
+  mnu0[0] = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+  mnu0[1] = menuBar()->addMenu(QStringLiteral("設定(&S)"));
+  mnu0[2] = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+  for (int i = 0; i < 3; ++i) mnu0[i]->setObjectName(QStringLiteral("mnu0(%1)").arg(i));
+
+  auto item = [this](QMenu* menu, const QString& name, const QString& text,
+                     const QKeySequence& shortcut, bool visible) {
+    QAction* action = text.isEmpty() ? menu->addSeparator() : menu->addAction(text);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    // A hidden entry is never shown and its shortcut does nothing.
+    action->setVisible(visible);
+    return action;
+  };
+  const struct {
+    const char* text;
+    QKeySequence shortcut;
+  } file[] = {{"新規作成(&N)", QKeySequence(Qt::CTRL | Qt::Key_N)},
+              {"ﾌｧｲﾙを開く(&O)", QKeySequence(Qt::CTRL | Qt::Key_O)},
+              {"", {}},
+              {"上書き保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S)},
+              {"名前を付けてﾌｧｲﾙの保存", {}},
+              {"", {}},
+              {"ﾉﾙﾊﾞｽの終了(&Q)", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+  for (int i = 0; i < 7; ++i) {
+    mnu1[i] = item(mnu0[0], QStringLiteral("mnu1(%1)").arg(i), QString::fromUtf8(file[i].text),
+                   file[i].shortcut, i == 6);
+    connect(mnu1[i], &QAction::triggered, this, [this, i] { mnu1_Click(i); });
+  }
+
+  QMenu* assign = mnu0[1]->addMenu(QStringLiteral("ﾌｧﾝｸｼｮﾝｷｰ割付"));
+  mnu2[0] = assign->menuAction();
+  mnu2[0]->setObjectName("mnu2(0)");
+  mnu2[1] = item(mnu0[1], "mnu2(1)", QString(), {}, false);
+  mnu2[2] = item(mnu0[1], "mnu2(2)", QStringLiteral("ﾛｸﾞﾌｧｲﾙの作成"), {}, false);
+  // The check mark is turned over by mnu2_Click alone; the entry is hidden, so no menu
+  // trigger (which would turn it over a second time) can reach it.
+  mnu2[2]->setCheckable(true);
+  mnu2_0[0] = item(assign, "mnu2_0(0)", QStringLiteral("現在のﾌﾙﾊﾟｽを割り付ける"), {}, true);
+  mnu2_0[1] = item(assign, "mnu2_0(1)", QStringLiteral("現在のﾌｧｲﾙ名を割り付ける"), {}, true);
+  for (int i = 0; i < 2; ++i) {
+    connect(mnu2_0[i], &QAction::triggered, this, [this, i] { mnu2_0_Click(i); });
+  }
+
+  mnu3[0] = item(mnu0[2], "mnu3(0)", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"), {}, true);
+  connect(mnu3[0], &QAction::triggered, this, [this] { mnu3_Click(0); });
+}
+
+void frmQuandorMain::Form_Load() {
+  // 1. The keyboard kind: a keyboard with ten function keys drops F11 and F12.
+  state_.KeyboardKind = 0;
+  if (KeyboardKindFromCode(env_.keyboardTypeCode) == 1) {
+    for (int i : {10, 11}) {
+      lblFunction[i]->setVisible(false);
+      lblMidasi[i]->setVisible(false);
+    }
+    state_.KeyboardKind = 1;
+    for (int i = 0; i < 10; ++i) {
+      lblMidasi[i]->setText(QString::fromStdString(KeyName(1, kKeyF1 + i)));
+    }
+  }
+  // 2-3. The settings folder is found and the settings file read (or written) here.
+
+  // 4. One reading of the present moment serves all six boxes.
+  const StampDate now = env_.clock ? env_.clock() : StampDate{};
+
+  // 5-6. The etched rule under the menu bar spans the whole window.
+  Line1[0]->SetColor(palette().color(QPalette::Dark));
+  Line1[1]->SetColor(palette().color(QPalette::Light));
+  for (int i = 0; i < 2; ++i) {
+    Line1[i]->SetEnds(Line1[i]->From(), QPoint(frameGeometry().width(), Line1[i]->To().y()));
+  }
+
+  // 7-8.
+  FillDateBoxes(now);
+}
+
+void frmQuandorMain::FillDateBoxes(const StampDate& now) {
+  for (int y = 1990; y <= 2099; ++y) cmbYear->addItem(Padded(y, "%4d"));
+  for (int m = 1; m <= 12; ++m) cmbMonth->addItem(Padded(m, "%2d"));
+  for (int d = 1; d <= 31; ++d) cmbDay->addItem(Padded(d, "%2d"));
+  for (int h = 0; h <= 23; ++h) cmbHour->addItem(Padded(h, "%2d"));
+  for (int n = 0; n <= 59; ++n) {
+    cmbMinute->addItem(Padded(n, "%02d"));
+    cmbSecond->addItem(Padded(n, "%02d"));
+  }
+  cmbYear->setEditText(Padded(now.year, "%4d"));
+  cmbMonth->setEditText(Padded(now.month, "%2d"));
+  cmbDay->setEditText(Padded(now.day, "%2d"));
+  cmbHour->setEditText(Padded(now.hour, "%2d"));
+  cmbMinute->setEditText(Padded(now.minute, "%02d"));
+  cmbSecond->setEditText(Padded(now.second, "%02d"));
+}
+
+void frmQuandorMain::ShowCentred() {
+  show();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+  }
+  Drive1->setFocus(Qt::OtherFocusReason);
+}
+
+void frmQuandorMain::Form_QueryUnload(int& Cancel) {
+  const int answer =
+      env_.messageBox->Show("プログラムを終了します\rよろしいですか？",
+                            mb::kYesNo | mb::kIconQuestion | mb::kDefaultButton2, kMessageTitle);
+  if (answer != mb::kAnswerYes) {
+    Cancel = 1;
+    return;
+  }
+  // The settings file is written here, before the window closes.
+}
+
+void frmQuandorMain::closeEvent(QCloseEvent* event) {
+  int cancel = 0;
+  Form_QueryUnload(cancel);
+  if (cancel != 0) {
+    event->ignore();
+  } else {
+    event->accept();
+  }
+}
+
+void frmQuandorMain::cmdExec_Click() {
+  WindowApplyTarget target(*this);
+  RunApplyCommand(target, *env_.messageBox);
+}
+
+void frmQuandorMain::cmdExit_Click() { close(); }
+
+void frmQuandorMain::mnu1_Click(int /*Index*/) { close(); }
+
+void frmQuandorMain::mnu2_Click(int Index) {
+  if (Index == 2) mnu2[2]->setChecked(!mnu2[2]->isChecked());
+}
+
+std::string frmQuandorMain::FolderListPath() const { return env_.currentDir; }
+
+void frmQuandorMain::mnu2_0_Click(int Index) {
+  state_.AssignKind = Index;
+  state_.AssignData = AssignDataFor(Index, FolderListPath(), txtFileName->text().toStdString());
+  frmKeyAsign dialog(
+      state_, *env_.messageBox,
+      [this](int index, const std::string& caption) {
+        lblFunction[index]->setText(QString::fromStdString(caption));
+      },
+      this);
+  dialog.exec();
+}
+
+void frmQuandorMain::mnu3_Click(int /*Index*/) {
+  // The About window opens here, modally.
+}
+
+}  // namespace quandor

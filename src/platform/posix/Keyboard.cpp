@@ -1,0 +1,8 @@
+#include "platform/Keyboard.h"
+
+namespace platform {
+
+// Linux has no such query: every keyboard counts as one with twelve function keys.
+int GetKeyboardType(int /*typeFlag*/) { return 0; }
+
+}  // namespace platform

@@ -1,0 +1,9 @@
+#include "platform/Keyboard.h"
+
+#include <windows.h>
+
+namespace platform {
+
+int GetKeyboardType(int typeFlag) { return ::GetKeyboardType(typeFlag); }
+
+}  // namespace platform

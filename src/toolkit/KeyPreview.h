@@ -1,0 +1,30 @@
+#pragma once
+// A window's key preview: the window's key-down handling sees F1..F12 before the control
+// that has the focus, whichever of the window's controls that is. The handler receives the
+// Win32 key code (F1 = 112 .. F12 = 123) and the shift state; setting the code to 0 consumes
+// the key, so the focused control never sees it.
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+namespace quandor {
+
+class KeyPreview : public QObject {
+ public:
+  using Handler = std::function<void(int& keyCode, int shift)>;
+  KeyPreview(QWidget* window, Handler handler);
+  ~KeyPreview() override;
+
+  // The Win32 key code of a Qt key, for F1..F12; 0 for any other key.
+  static int FunctionKeyCode(int qtKey);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* window_;
+  Handler handler_;
+};
+
+}  // namespace quandor

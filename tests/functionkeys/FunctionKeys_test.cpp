@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "common/FuncKeyNames.h"
+#include "functionkeys/FunctionKeyJump.h"
+#include "functionkeys/KeyAssignment.h"
+#include "platform/PathSeparator.h"
+#include "support/ScriptedMessageBox.h"
+
+namespace quandor {
+namespace {
+
+using test::ShownBox;
+
+TEST(KeyboardKind, OddPositiveCodesMeanTenKeys) {
+  const struct {
+    int code;
+    int kind;
+  } cases[] = {{0, 0}, {1, 1}, {2, 0},  {3, 1},  {4, 0}, {5, 1},
+               {6, 0}, {7, 1}, {-1, 0}, {-2, 0}, {12, 0}};
+  for (const auto& c : cases) EXPECT_EQ(KeyboardKindFromCode(c.code), c.kind) << c.code;
+}
+
+TEST(KeyNames, FollowTheKeyboardKind) {
+  EXPECT_EQ(KeyName(0, 112), "F1");
+  EXPECT_EQ(KeyName(0, 123), "F12");
+  EXPECT_EQ(KeyName(1, 116), "f･5");
+  EXPECT_EQ(KeyName(1, 121), "f･10");
+  EXPECT_EQ(ValueLabel(""), " 未登録");
+  EXPECT_EQ(ValueLabel("   "), " 未登録");
+  EXPECT_EQ(ValueLabel("*.txt"), " *.txt");
+}
+
+// Records what the jump asks of the window.
+class RecordingJump : public JumpTarget {
+ public:
+  std::vector<std::string> calls;
+  JumpOutcome outcome = JumpOutcome::Reached;
+  void SetPatternBox(const std::string& text) override { calls.push_back("pattern " + text); }
+  void PatternBoxEnter() override { calls.push_back("enter"); }
+  JumpOutcome GoToPathSpecKey(const std::string& spec) override {
+    calls.push_back("go " + spec);
+    return outcome;
+  }
+};
+
+class JumpTest : public testing::Test {
+ protected:
+  SharedState state_;
+  RecordingJump target_;
+  test::ScriptedMessageBox messages_;
+  const std::string spec_ = platform::PathSeparator() == '/' ? "/data/*.txt" : "C:\\DATA\\*.txt";
+
+  int Press(int code) {
+    FunctionKeyJump(code, state_, target_, messages_);
+    return code;
+  }
+};
+
+TEST_F(JumpTest, ABarePatternGoesIntoThePatternBoxAndIsEntered) {
+  state_.FuncKey[4] = "*.txt";
+  state_.FuncKey[5] = "a";  // one character: a pattern
+  EXPECT_EQ(Press(116), 0);
+  EXPECT_EQ(Press(117), 0);
+  EXPECT_EQ(target_.calls,
+            (std::vector<std::string>{"pattern *.txt", "enter", "pattern a", "enter"}));
+  EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(JumpTest, APathSpecMovesTheBrowserThere) {
+  state_.FuncKey[2] = spec_;
+  EXPECT_EQ(Press(114), 0);
+  EXPECT_EQ(target_.calls, (std::vector<std::string>{"go " + spec_}));
+}
+
+TEST_F(JumpTest, UnboundAndForeignKeysAreLeftAlone) {
+  state_.FuncKey[10] = "*.c";
+  state_.FuncKey[0] = "   ";
+  EXPECT_EQ(Press(112), 112);  // unbound
+  EXPECT_EQ(Press(111), 111);  // below F1
+  EXPECT_EQ(Press(124), 124);  // above F12
+  EXPECT_EQ(Press(65), 65);
+  state_.KeyboardKind = 1;
+  EXPECT_EQ(Press(122), 122);  // F11 does not exist on a ten-key keyboard
+  EXPECT_TRUE(target_.calls.empty());
+  EXPECT_EQ(state_.FuncKey[10], "*.c");
+}
+
+TEST_F(JumpTest, AnUnreachablePlaceIsConsumedAndReportedOnce) {
+  state_.FuncKey[0] = spec_;
+  target_.outcome = JumpOutcome::Failed;
+  EXPECT_EQ(Press(112), 0);
+  EXPECT_EQ(
+      messages_.shown,
+      (std::vector<ShownBox>{{"ファンクションキーに割り付けられた場所に移動できません\r" + spec_,
+                              16, "ファイルノルバス"}}));
+  // The drive recovery already told the user: no second box.
+  messages_.shown.clear();
+  target_.outcome = JumpOutcome::FailedAndReported;
+  EXPECT_EQ(Press(112), 0);
+  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(target_.calls, (std::vector<std::string>{"go " + spec_, "go " + spec_}));
+}
+
+TEST(AssignDataFor, JoinsTheTrimmedFolderAndPattern) {
+  const std::string sep(1, platform::PathSeparator());
+  const std::string root = sep == "/" ? "/" : "C:\\";
+  const std::string data = sep == "/" ? "/data" : "C:\\DATA";
+  EXPECT_EQ(AssignDataFor(0, data, "  *.txt "), data + sep + "*.txt");
+  EXPECT_EQ(AssignDataFor(0, root, "*.*"), root + "*.*");
+  EXPECT_EQ(AssignDataFor(1, data, "  *.txt "), "*.txt");
+  EXPECT_EQ(AssignDataFor(1, data, "   "), "");
+  EXPECT_EQ(AssignKindCaption(0), " ドライブ＋フォルダ＋ファイル名");
+  EXPECT_EQ(AssignKindCaption(1), " ファイル名");
+}
+
+class RecordingLabels : public AssignmentLabels {
+ public:
+  std::vector<std::string> calls;
+  void SetDialogLabel(int index, const std::string& caption) override {
+    calls.push_back("dialog " + std::to_string(index) + " [" + caption + "]");
+  }
+  void SetMainLabel(int index, const std::string& caption) override {
+    calls.push_back("main " + std::to_string(index) + " [" + caption + "]");
+  }
+};
+
+class AssignTest : public testing::Test {
+ protected:
+  SharedState state_;
+  RecordingLabels labels_;
+  test::ScriptedMessageBox messages_;
+};
+
+TEST_F(AssignTest, AnUnboundKeyIsBoundAfterTheYesFocusedQuestion) {
+  state_.AssignData = "*.txt";
+  messages_.Answer(mb::kAnswerYes);
+  AssignKeyDown(114, state_, labels_, messages_);
+  EXPECT_EQ(messages_.shown, (std::vector<ShownBox>{
+                                 {"F3 ｷｰに割り付けます\rよろしいですか？", 36, "ファイルノルバス"},
+                                 {"F3 ｷｰに割り付けました", 64, "ファイルノルバス"}}));
+  EXPECT_EQ(state_.FuncKey[2], "*.txt");
+  EXPECT_EQ(labels_.calls, (std::vector<std::string>{"dialog 2 [ *.txt]", "main 2 [ *.txt]"}));
+}
+
+TEST_F(AssignTest, ABoundKeyAsksWithNoFocusedAlsoForTheSameData) {
+  state_.AssignData = "*.txt";
+  state_.FuncKey[2] = "*.txt";
+  messages_.Answer(mb::kAnswerNo);
+  AssignKeyDown(114, state_, labels_, messages_);
+  EXPECT_EQ(messages_.shown, (std::vector<ShownBox>{
+                                 {"F3 ｷｰに上書きします\rよろしいですか？", 292, "ファイルノルバス"},
+                                 {"割り付けは中断されました", 64, "ファイルノルバス"}}));
+  EXPECT_EQ(state_.FuncKey[2], "*.txt");
+  EXPECT_TRUE(labels_.calls.empty());
+}
+
+TEST_F(AssignTest, OneOpeningBindsSeveralKeysAndAnEmptyTextUnbinds) {
+  state_.AssignData = "";
+  state_.FuncKey[0] = "old";
+  state_.KeyboardKind = 1;
+  messages_.Answer(mb::kAnswerYes);
+  messages_.Answer(mb::kAnswerYes);
+  AssignKeyDown(112, state_, labels_, messages_);
+  AssignKeyDown(116, state_, labels_, messages_);
+  AssignKeyDown(122, state_, labels_, messages_);  // no eleventh key here
+  AssignKeyDown(13, state_, labels_, messages_);
+  ASSERT_EQ(messages_.shown.size(), 4u);
+  EXPECT_EQ(messages_.shown[0].text, "f･1 ｷｰに上書きします\rよろしいですか？");
+  EXPECT_EQ(messages_.shown[2].text, "f･5 ｷｰに割り付けます\rよろしいですか？");
+  EXPECT_EQ(messages_.shown[3].text, "f･5 ｷｰに割り付けました");
+  EXPECT_EQ(state_.FuncKey[0], "");
+  EXPECT_EQ(state_.FuncKey[4], "");
+  EXPECT_EQ(labels_.calls,
+            (std::vector<std::string>{"dialog 0 [ ]", "main 0 [ ]", "dialog 4 [ ]", "main 4 [ ]"}));
+}
+
+}  // namespace
+}  // namespace quandor

@@ -1,0 +1,153 @@
+#include "stamping/SetFileStamp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "support/FileProbe.h"
+#include "support/PlatformFacts.h"
+#include "support/TempDir.h"
+
+namespace quandor {
+namespace {
+
+using test::ReadFileTimes;
+using test::ScopedTimeZone;
+using test::TempDir;
+
+// Local date-times and the UTC seconds they stand for in their zone.
+struct ZoneCase {
+  const char* zone;
+  StampDate local;
+  std::int64_t utcSeconds;
+};
+
+TEST(SetFileStamp, StampsLocalTimeByTheRulesOfTheStampedDate) {
+  const ZoneCase cases[] = {
+      {"Asia/Tokyo", {2000, 2, 3, 9, 5, 7}, 949536307},       // 00:05:07 UTC
+      {"Europe/Berlin", {2000, 1, 15, 12, 0, 0}, 947934000},  // winter, UTC+1
+      {"Europe/Berlin", {2000, 7, 15, 12, 0, 0}, 963655200},  // summer, UTC+2
+  };
+  TempDir dir;
+  int stamped = 0;
+  std::string leftOut;
+  for (const ZoneCase& c : cases) {
+    ScopedTimeZone zone(c.zone);
+    if (!zone.reason().empty()) {  // Windows: the zone the process started with only
+      leftOut += "\n  " + zone.reason();
+      continue;
+    }
+    ++stamped;
+    std::string path = dir.Write("a.txt", "content");
+    ASSERT_TRUE(SetFileStamp(path, c.local, c.local, c.local)) << c.zone;
+    const auto t = ReadFileTimes(path);
+    EXPECT_EQ(t.writeSeconds, c.utcSeconds) << c.zone;
+    EXPECT_EQ(t.accessSeconds, c.utcSeconds) << c.zone;
+    EXPECT_EQ(t.writeNanos, 0);
+    EXPECT_EQ(t.accessNanos, 0);
+  }
+  if (stamped == 0) GTEST_SKIP() << leftOut;
+  if (!leftOut.empty()) std::cout << "Cases left out:" << leftOut << "\n";
+}
+
+TEST(SetFileStamp, PutsEachArgumentIntoItsOwnSlot) {
+  ScopedTimeZone zone("Asia/Tokyo");
+  if (!zone.reason().empty()) GTEST_SKIP() << zone.reason();
+  TempDir dir;
+  std::string path = dir.Write("slots.bin", "keep me");
+  const StampDate creation{2001, 1, 1, 9, 0, 0};
+  const StampDate lastWrite{2002, 2, 2, 9, 0, 2};
+  const StampDate lastAccess{2003, 3, 3, 9, 0, 3};
+  ASSERT_TRUE(SetFileStamp(path, creation, lastWrite, lastAccess));
+  const auto t = ReadFileTimes(path);
+  EXPECT_EQ(t.writeSeconds, 1012608002);                            // 2002-02-02 00:00:02 UTC
+  EXPECT_EQ(t.accessSeconds, 1046649603);                           // 2003-03-03 00:00:03 UTC
+  EXPECT_EQ(std::filesystem::file_size(test::FromUtf8(path)), 7u);  // nothing written
+}
+
+TEST(SetFileStamp, PutsTheCreationTimeIntoItsSlot) {
+  if (const std::string why = test::CreationTimeNotKeptReason(); !why.empty()) GTEST_SKIP() << why;
+  ScopedTimeZone zone("Asia/Tokyo");
+  if (!zone.reason().empty()) GTEST_SKIP() << zone.reason();
+  TempDir dir;
+  std::string path = dir.Write("created.txt");
+  ASSERT_TRUE(
+      SetFileStamp(path, {2001, 1, 1, 9, 0, 1}, {2002, 2, 2, 9, 0, 2}, {2003, 3, 3, 9, 0, 3}));
+  const auto t = ReadFileTimes(path);
+  ASSERT_TRUE(t.creationSeconds);
+  EXPECT_EQ(*t.creationSeconds, 978307201);  // 2001-01-01 00:00:01 UTC
+  EXPECT_EQ(t.creationNanos, 0);
+}
+
+TEST(SetFileStamp, RefusesWhatCannotBeOpenedForWriting) {
+  TempDir dir;
+  const StampDate when{2010, 5, 6, 7, 8, 9};
+
+  std::string missing = dir.str() + "/missing.txt";
+  EXPECT_FALSE(SetFileStamp(missing, when, when, when));
+  EXPECT_FALSE(std::filesystem::exists(test::FromUtf8(missing)));
+
+  std::filesystem::create_directory(dir.path() / "folder");
+  std::string folder = dir.str() + "/folder";
+  EXPECT_FALSE(SetFileStamp(folder, when, when, when));
+}
+
+TEST(SetFileStamp, RefusesAReadOnlyFileAndLeavesItReadOnly) {
+  if (const std::string why = test::ReadOnlyNotEnforcedReason(); !why.empty()) GTEST_SKIP() << why;
+  TempDir dir;
+  const StampDate when{2010, 5, 6, 7, 8, 9};
+  // Refused even for root, who could open it for writing.
+  std::string readOnly = dir.Write("ro.txt");
+  test::MakeReadOnly(readOnly);
+  const auto before = ReadFileTimes(readOnly);
+  EXPECT_FALSE(SetFileStamp(readOnly, when, when, when));
+  EXPECT_TRUE(test::IsReadOnly(readOnly));
+  EXPECT_EQ(ReadFileTimes(readOnly).writeSeconds, before.writeSeconds);
+}
+
+TEST(SetFileStamp, RefusesAFifoWithoutWaitingForAReader) {
+  TempDir dir;
+  std::string fifo = dir.str() + "/pipe";
+  if (const std::string why = test::MakeFifo(fifo); !why.empty()) GTEST_SKIP() << why;
+  const StampDate when{2010, 5, 6, 7, 8, 9};
+  EXPECT_FALSE(SetFileStamp(fifo, when, when, when));
+}
+
+TEST(SetFileStamp, FollowsASymbolicLinkToItsFile) {
+  ScopedTimeZone zone("Asia/Tokyo");
+  if (!zone.reason().empty()) GTEST_SKIP() << zone.reason();
+  TempDir dir;
+  const std::string target = dir.Write("target.txt");
+  std::string link = dir.str() + "/link";
+  if (const std::string why = test::MakeFileSymlink(target, link); !why.empty()) {
+    GTEST_SKIP() << why;
+  }
+  ASSERT_TRUE(
+      SetFileStamp(link, {2000, 2, 3, 9, 5, 7}, {2000, 2, 3, 9, 5, 7}, {2000, 2, 3, 9, 5, 7}));
+  EXPECT_EQ(ReadFileTimes(target).writeSeconds, 949536307);
+}
+
+TEST(SetFileStamp, LeavesThePathVariableAsTheTextThatWasUsed) {
+  TempDir dir;
+  const std::string original = dir.Write("日本語 ﾌｧｲﾙ.txt");
+  std::string path = original;
+  ASSERT_TRUE(
+      SetFileStamp(path, {2000, 1, 1, 0, 0, 0}, {2000, 1, 1, 0, 0, 0}, {2000, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(path, original);
+  std::string missing = dir.str() + "/無い.txt";
+  const std::string copy = missing;
+  EXPECT_FALSE(
+      SetFileStamp(missing, {2000, 1, 1, 0, 0, 0}, {2000, 1, 1, 0, 0, 0}, {2000, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(missing, copy);
+}
+
+TEST(SetFileStamp, RefusesADateBeforeFileTimesBegin) {
+  TempDir dir;
+  std::string path = dir.Write("old.txt");
+  EXPECT_FALSE(SetFileStamp(path, {1600, 12, 31, 0, 0, 0}, {1600, 12, 31, 0, 0, 0},
+                            {1600, 12, 31, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace quandor

@@ -1,0 +1,27 @@
+#pragma once
+// A main-window environment for window tests: temporary folders for the settings, the
+// program and the current folder, a fixed clock and a scripted message box.
+#include <memory>
+
+#include "common/SharedState.h"
+#include "mainwindow/WindowEnvironment.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TempDir.h"
+
+namespace quandor::test {
+
+class GuiEnvironment {
+ public:
+  GuiEnvironment();
+
+  TempDir root;
+  std::string settingsDir;
+  std::string programDir;
+  std::string currentDir;
+  StampDate now{2000, 2, 3, 9, 5, 7};
+  ScriptedMessageBox messages;
+  WindowEnvironment env;
+  SharedState state;
+};
+
+}  // namespace quandor::test

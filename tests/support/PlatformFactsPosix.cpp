@@ -1,0 +1,28 @@
+// The Linux side of the platform facts.
+#ifndef _WIN32
+#include "support/PlatformFacts.h"
+
+namespace quandor::test {
+
+bool RunningUnderWine() { return false; }
+
+std::string CreationTimeNotKeptReason() {
+  return "Linux keeps a file's creation time under the kernel's control; it cannot be set";
+}
+
+// The Linux side refuses a file without write permission bits even for root.
+std::string ReadOnlyNotEnforcedReason() { return ""; }
+
+std::string NoShareModesReason() {
+  return "Linux has no share modes: another opener cannot keep a file from being written";
+}
+
+unsigned AnsiCodePage() { return 65001; }
+
+// Tests never call setlocale, so the C library speaks the "C" locale's English.
+std::string UiLanguage() { return "en"; }
+
+std::string UserLocaleName() { return ""; }
+
+}  // namespace quandor::test
+#endif

@@ -1,0 +1,77 @@
+// The Windows side of the platform facts, on the Win32 API itself.
+#ifdef _WIN32
+#include <windows.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "support/PlatformFacts.h"
+#include "support/TempDir.h"
+
+namespace quandor::test {
+namespace {
+
+// Wine runs a Windows program as a Unix process of the user who started it; that process's
+// /proc entry, seen through Wine's Z: drive (the Unix root), tells the user's id.
+bool WineRunsAsRoot() {
+  std::ifstream status("Z:\\proc\\self\\status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Uid:", 0) == 0) {
+      std::istringstream fields(line.substr(4));
+      long real = -1, effective = -1;
+      fields >> real >> effective;
+      return effective == 0;
+    }
+  }
+  const char* user = std::getenv("USERNAME");
+  return user && std::string(user) == "root";
+}
+
+}  // namespace
+
+bool RunningUnderWine() {
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+std::string CreationTimeNotKeptReason() {
+  if (RunningUnderWine()) {
+    return "Wine does not keep the creation time that SetFileTime sets (it reads back as the "
+           "last-write time)";
+  }
+  return "";
+}
+
+std::string ReadOnlyNotEnforcedReason() {
+  if (RunningUnderWine() && WineRunsAsRoot()) {
+    return "Wine running as root opens read-only files for writing (Windows does not); run the "
+           "tests as an ordinary user to check it";
+  }
+  return "";
+}
+
+std::string NoShareModesReason() { return ""; }
+
+unsigned AnsiCodePage() { return GetACP(); }
+
+std::string UiLanguage() {
+  switch (PRIMARYLANGID(GetUserDefaultUILanguage())) {
+    case LANG_JAPANESE:
+      return "ja";
+    case LANG_ENGLISH:
+      return "en";
+    default:
+      return "";
+  }
+}
+
+std::string UserLocaleName() {
+  wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+  if (GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH) <= 0) return "";
+  return Utf8(std::filesystem::path(name));
+}
+
+}  // namespace quandor::test
+#endif
