@@ -233,11 +233,13 @@ TEST_F(GoToPathSpecTest, ABareDriveMeansItsRoot) {
 TEST_F(GoToPathSpecTest, StopsAtTheFirstFailure) {
   b.Place(work);
   // No separator: Windows moves the drive first; on Linux such a spec names no drive at all.
-  const std::string noSeparator = OnWindows() ? driveA.substr(0, 2) + "*.txt" : "*.txt";
+  const std::string otherDrive = driveB.empty() ? driveA : driveB;
+  const std::string noSeparator = OnWindows() ? otherDrive.substr(0, 2) + "*.txt" : "*.txt";
   EXPECT_FALSE(browser::GoToPathSpec(b, noSeparator, browser::GoToVariant::Key));
   if (OnWindows()) {
-    EXPECT_EQ(b.events.front(), "drive " + driveA);
-    EXPECT_EQ(b.events.back(), "spec " + GuardedJoin(DriveRoot(driveA), "*.*"));
+    EXPECT_EQ(b.Drive(), otherDrive);
+    EXPECT_EQ(b.events.back(), "settle");
+    EXPECT_EQ(b.Pattern(), "*.*");
   } else {
     EXPECT_TRUE(b.events.empty());
   }

@@ -33,20 +33,20 @@ std::string WriteHidden(const TempDir& dir, const std::string& name) {
 
 TEST(ListFilesForSpecTest, ListsMatchingFilesSortedWithoutFoldersOrHiddenFiles) {
   TempDir dir;
-  for (const char* name : {"b.txt", "A.TXT", "c.doc", "a.txt", "noext", "sub.txt/inner.txt"}) {
+  for (const char* name : {"b.txt", "A.TXT", "c.doc", "a1.txt", "noext", "sub.txt/inner.txt"}) {
     dir.Write(name);
   }
   WriteHidden(dir, "secret.txt");
   const FileListing listing = ListFilesForSpec(GuardedJoin(dir.str(), "*.txt"));
   ASSERT_FALSE(listing.error) << listing.error.text;
-  EXPECT_EQ(listing.names, (std::vector<std::string>{"A.TXT", "a.txt", "b.txt"}));
+  EXPECT_EQ(listing.names, (std::vector<std::string>{"A.TXT", "a1.txt", "b.txt"}));
   EXPECT_EQ(listing.pattern, "*.txt");
   EXPECT_EQ(listing.folder, *NormalizeFolder(dir.str()));
 
   const FileListing all = ListFilesForSpec(GuardedJoin(dir.str(), "*.*"));
-  EXPECT_EQ(all.names, (std::vector<std::string>{"A.TXT", "a.txt", "b.txt", "c.doc", "noext"}));
+  EXPECT_EQ(all.names, (std::vector<std::string>{"A.TXT", "a1.txt", "b.txt", "c.doc", "noext"}));
   const FileListing several = ListFilesForSpec(GuardedJoin(dir.str(), "*.doc; a*;*.DOC"));
-  EXPECT_EQ(several.names, (std::vector<std::string>{"A.TXT", "a.txt", "c.doc"}));
+  EXPECT_EQ(several.names, (std::vector<std::string>{"A.TXT", "a1.txt", "c.doc"}));
 }
 
 TEST(ListFilesForSpecTest, DoubledTrailingSeparatorsNameTheSameFolder) {

@@ -1,6 +1,7 @@
 // Folder listing on Windows: one FindFirstFileExW pass over "<folder>\*" with the basic
 // information level and large fetches; the attributes come with each entry.
 #include "platform/Folders.h"
+#include "platform/win32/Utf16.h"
 
 #include <windows.h>
 
@@ -9,25 +10,8 @@
 namespace platform {
 namespace {
 
-std::wstring Widen(const std::string& utf8) {
-  if (utf8.empty()) return std::wstring();
-  const int n =
-      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
-  return wide;
-}
-
-std::string Narrow(const wchar_t* wide) {
-  const int n = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-  if (n <= 1) return std::string();
-  std::string utf8(static_cast<size_t>(n - 1), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), n, nullptr, nullptr);
-  return utf8;
-}
-
 std::wstring SearchPattern(const std::string& folder) {
-  std::wstring pattern = Widen(folder);
+  std::wstring pattern = win32::Widen(folder);
   if (pattern.empty() || pattern.back() != L'\\') pattern += L'\\';
   pattern += L'*';
   return pattern;
@@ -62,9 +46,9 @@ FolderContents ListFolder(const std::string& folder, bool wantFolders) {
     const DWORD attributes = data.dwFileAttributes;
     if (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) continue;
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-      if (wantFolders) result.folders.push_back(Narrow(data.cFileName));
+      if (wantFolders) result.folders.push_back(win32::Narrow(data.cFileName));
     } else {
-      result.files.push_back(Narrow(data.cFileName));
+      result.files.push_back(win32::Narrow(data.cFileName));
     }
   } while (FindNextFileW(handle, &data));
   const DWORD code = GetLastError();
