@@ -7,9 +7,9 @@ namespace quandor {
 std::optional<PathSpecParts> SplitPathSpec(std::string_view spec, PathStyle style) {
   const std::size_t at = spec.rfind(Separator(style));
   if (at == std::string_view::npos) return std::nullopt;
-  PathSpecParts parts{std::string(spec.substr(0, at)), std::string(spec.substr(at + 1))};
-  if (style == PathStyle::Posix && at == 0) parts.folder = "/";
-  return parts;
+  // Posix: a spec whose only separator leads names the root.
+  const std::size_t folderLength = (style == PathStyle::Posix && at == 0) ? 1 : at;
+  return PathSpecParts{std::string(spec.substr(0, folderLength)), std::string(spec.substr(at + 1))};
 }
 
 std::string PlainJoin(std::string_view folder, std::string_view patternText, PathStyle style) {

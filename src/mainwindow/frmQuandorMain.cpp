@@ -95,8 +95,9 @@ void frmQuandorMain::CreateControls(QWidget* client) {
     c->setInsertPolicy(QComboBox::NoInsert);  // the lists never change after the load
     c->setCompleter(nullptr);
     // A narrow arrow leaves the small boxes room for their four or two digits.
-    c->setStyleSheet(QStringLiteral("QComboBox { padding-left: 2px; padding-right: 0px; }"
-                                    "QComboBox::drop-down { width: 14px; }"));
+    c->setStyleSheet(
+        QStringLiteral("QComboBox { padding-left: 2px; padding-right: 0px; }"
+                       "QComboBox::drop-down { width: 14px; }"));
     c->setGeometry(r);
     return c;
   };
