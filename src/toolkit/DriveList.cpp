@@ -26,7 +26,11 @@ DriveList::DriveList(VolumeSource& volumes, QWidget* parent)
 }
 
 ListError DriveList::setDrive(const std::string& pathOrDrive) {
-  const auto root = DriveOfPath(pathOrDrive, roots_);
+  auto root = DriveOfPath(pathOrDrive, roots_);
+  if (!root) {
+    refresh();  // a drive may have come since the list was read
+    root = DriveOfPath(pathOrDrive, roots_);
+  }
   if (!root) return ErrorFor(platform::ErrorNoSuchDrive());
   if (*root == drive_) return {};
   drive_ = *root;
