@@ -75,17 +75,31 @@ int main(int argc, char** argv) {
   quandor::FileList files;
   quandor::ChosenList chosen;
   quandor::BrowserWidgets controls(drives, folders, pattern, files, chosen, boxes);
+  // Shown, so each timing includes laying out and painting the lists.
+  for (QWidget* list : std::initializer_list<QWidget*>{&files, &chosen}) {
+    list->resize(166, 222);
+    list->show();
+  }
+  QApplication::processEvents();
 
   const std::string bigSpec = (big / "*.txt").string();
   const double rebuild = Median(
-      7, [&] { files.clearEntries(); }, [&] { files.setSpec(bigSpec); });
+      7, [&] { files.clearEntries(); },
+      [&] {
+        files.setSpec(bigSpec);
+        QApplication::processEvents();
+      });
   std::printf("rebuild 100,000 entries (%d listed): %.1f ms (target well under 200 ms)\n",
               static_cast<int>(files.count()), rebuild);
 
   if (files.setSpec((full / "*.*").string())) return 1;
   folders.setPath(full.string());
   const double addAll = Median(
-      7, [&] { chosen.clearEntries(); }, [&] { quandor::browser::cmdAllAdd_Click(controls); });
+      7, [&] { chosen.clearEntries(); },
+      [&] {
+        quandor::browser::cmdAllAdd_Click(controls);
+        QApplication::processEvents();
+      });
   std::printf("add all of %d files into an empty list: %.1f ms (target well under 100 ms)\n",
               static_cast<int>(chosen.count()), addAll);
   return 0;

@@ -10,7 +10,6 @@ SelectableList::SelectableList(QWidget* parent)
   setModel(model_);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setUniformItemSizes(true);
-  setLayoutMode(QListView::Batched);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) {
     if (onDblClick) onDblClick();
