@@ -90,4 +90,26 @@ std::optional<std::string> NormalizeFolder(std::string_view path, PathStyle styl
   return out;
 }
 
+std::vector<FolderStep> FolderChain(std::string_view folder, std::string_view root,
+                                    PathStyle style) {
+  const char sep = Separator(style);
+  const std::string top = NormalizeFolder(root, style).value_or(std::string(root));
+  std::vector<FolderStep> chain{{top, top}};
+  if (folder.size() <= top.size() || !folder.starts_with(top)) return chain;
+  std::size_t start = top.size();
+  if (folder[start] == sep) {
+    ++start;
+  } else if (!top.ends_with(sep)) {
+    return chain;  // "/media/usbstick" is not under "/media/usb"
+  }
+  while (start < folder.size()) {
+    std::size_t end = folder.find(sep, start);
+    if (end == std::string_view::npos) end = folder.size();
+    chain.push_back(
+        {std::string(folder.substr(0, end)), std::string(folder.substr(start, end - start))});
+    start = end + 1;
+  }
+  return chain;
+}
+
 }  // namespace quandor

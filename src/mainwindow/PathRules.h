@@ -31,4 +31,15 @@ std::string DriveRoot(std::string_view drive, PathStyle style = platform::Native
 std::optional<std::string> NormalizeFolder(std::string_view path,
                                            PathStyle style = platform::NativePathStyle());
 
+struct FolderStep {
+  std::string path;   // full path of this folder
+  std::string label;  // what the folder list shows for it: the root's path, else the name
+  friend bool operator==(const FolderStep&, const FolderStep&) = default;
+};
+
+// The folders from a drive's root down to a normalized folder on it, the root first. A
+// folder that is not under the root gives the root alone.
+std::vector<FolderStep> FolderChain(std::string_view folder, std::string_view root,
+                                    PathStyle style = platform::NativePathStyle());
+
 }  // namespace quandor

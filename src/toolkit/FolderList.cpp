@@ -51,22 +51,7 @@ void FolderList::showRows(const std::vector<std::string>& subfolders) {
   // The chain from the drive's root down to the current folder.
   const std::string root =
       DriveOfPath(path_, VolumeRoots(volumes_)).value_or(std::string(1, Separator()));
-  const std::string rootFolder = NormalizeFolder(DriveRoot(root)).value_or(root);
-  std::vector<std::string> chain{rootFolder};
-  std::vector<std::string> labels{rootFolder};
-  if (path_.size() > rootFolder.size()) {
-    std::string_view rest(path_);
-    rest.remove_prefix(rootFolder.size());
-    if (!rest.empty() && rest.front() == Separator()) rest.remove_prefix(1);
-    std::size_t start = 0;
-    while (start < rest.size()) {
-      std::size_t end = rest.find(Separator(), start);
-      if (end == std::string_view::npos) end = rest.size();
-      chain.push_back(std::string(path_.substr(0, path_.size() - rest.size() + end)));
-      labels.emplace_back(rest.substr(start, end - start));
-      start = end + 1;
-    }
-  }
+  const std::vector<FolderStep> chain = FolderChain(path_, DriveRoot(root));
   model_->clear();
   rowPaths_.clear();
   const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
@@ -79,7 +64,9 @@ void FolderList::showRows(const std::vector<std::string>& subfolders) {
     model_->appendRow(item);
     rowPaths_.push_back(fullPath);
   };
-  for (std::size_t i = 0; i < chain.size(); ++i) addRow(chain[i], labels[i], int(i), open);
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    addRow(chain[i].path, chain[i].label, static_cast<int>(i), open);
+  }
   const int current = static_cast<int>(chain.size()) - 1;
   for (const std::string& name : subfolders) {
     addRow(EntryPath(path_, name), name, current + 1, closed);

@@ -119,5 +119,18 @@ TEST(PathRulesTest, NormalizeFolder) {
   }
 }
 
+TEST(PathRulesTest, FolderChainRunsFromTheRootDown) {
+  using Steps = std::vector<FolderStep>;
+  EXPECT_EQ(FolderChain("C:\\a\\b", "C:\\", PathStyle::Windows),
+            (Steps{{"C:\\", "C:\\"}, {"C:\\a", "a"}, {"C:\\a\\b", "b"}}));
+  EXPECT_EQ(FolderChain("C:\\", "C:\\", PathStyle::Windows), (Steps{{"C:\\", "C:\\"}}));
+  EXPECT_EQ(FolderChain("/home/u", "/", PathStyle::Posix),
+            (Steps{{"/", "/"}, {"/home", "home"}, {"/home/u", "u"}}));
+  EXPECT_EQ(FolderChain("/media/usb/x", "/media/usb/", PathStyle::Posix),
+            (Steps{{"/media/usb", "/media/usb"}, {"/media/usb/x", "x"}}));
+  EXPECT_EQ(FolderChain("/media/usbstick", "/media/usb", PathStyle::Posix),
+            (Steps{{"/media/usb", "/media/usb"}}));
+}
+
 }  // namespace
 }  // namespace quandor
