@@ -60,6 +60,7 @@ TEST(SystemVolumesTest, HasTheRootAndNoPseudoFileSystems) {
   for (const Volume& volume : all) {
     EXPECT_FALSE(volume.root.starts_with("/proc")) << volume.root;
     EXPECT_FALSE(volume.root.starts_with("/sys")) << volume.root;
+    EXPECT_FALSE(volume.root.starts_with("/dev")) << volume.root;
   }
   EXPECT_EQ(volumes.ReadError("/"), 0);
   EXPECT_NE(volumes.ReadError("/no/such/mount"), 0);
