@@ -1,0 +1,241 @@
+// The settings file on Linux: the user's configuration folder, our own INI lookup (following
+// the rules Windows' profile functions show), and replacement by rename.
+#include "platform/Profile.h"
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kWhitespace = " \t\r\v\f";
+
+std::string_view TrimSpace(std::string_view text) {
+  const auto first = text.find_first_not_of(kWhitespace);
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(kWhitespace);
+  return text.substr(first, last - first + 1);
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+bool IsValidUtf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::size_t extra = 0;
+    unsigned min = 0;
+    unsigned code = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      extra = 1, min = 0x80, code = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      extra = 2, min = 0x800, code = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      extra = 3, min = 0x10000, code = c & 0x07;
+    } else {
+      return false;
+    }
+    if (i + extra >= s.size()) return false;
+    for (std::size_t k = 1; k <= extra; ++k) {
+      const auto t = static_cast<unsigned char>(s[i + k]);
+      if ((t & 0xC0) != 0x80) return false;
+      code = (code << 6) | (t & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+// Code page 932 as Windows has it ("\" stays "\"); a byte it cannot decode becomes U+FFFD.
+std::string DecodeCp932(const std::string& bytes) {
+  iconv_t cd = iconv_open("UTF-8", "CP932");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return bytes;
+  std::string out;
+  char* in = const_cast<char*>(bytes.data());
+  std::size_t inLeft = bytes.size();
+  char buffer[1024];
+  while (inLeft > 0) {
+    char* outPtr = buffer;
+    std::size_t outLeft = sizeof buffer;
+    const std::size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+    if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+      out += "\xEF\xBF\xBD";
+      ++in;
+      --inLeft;
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The file's text as UTF-8: kept when it is UTF-8 already, else read as code page 932, the
+// code page of a file written on a Japanese Windows machine.
+std::string DecodeFile(std::string bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+  if (IsValidUtf8(bytes)) return bytes;
+  return DecodeCp932(bytes);
+}
+
+// Finds the key in the first section of that name. Section and key names are compared
+// without regard to case; the first of two equal keys wins; ";" begins a comment line.
+std::string Lookup(std::string_view text, std::string_view section, std::string_view key) {
+  bool inSection = false;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    std::string_view line = TrimSpace(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (line.empty() || line.front() == ';') continue;
+    if (line.front() == '[') {
+      if (inSection) return {};  // only the first section of the name counts
+      line.remove_prefix(1);
+      const auto close = line.rfind(']');
+      if (close != std::string_view::npos) line = line.substr(0, close);
+      inSection = EqualNoCase(TrimSpace(line), section);
+      continue;
+    }
+    if (!inSection) continue;
+    const auto equals = line.find('=');
+    if (!EqualNoCase(TrimSpace(line.substr(0, equals)), key)) continue;
+    if (equals == std::string_view::npos) return {};
+    std::string_view value = TrimSpace(line.substr(equals + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+      value = value.substr(1, value.size() - 2);
+    }
+    return std::string(value);
+  }
+  return {};
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Creates the folder and any missing parents (mode 0777 less the umask).
+bool CreateFolders(const std::string& folder, int& errorNumber) {
+  if (folder.empty() || IsFolder(folder)) return true;
+  const auto slash = folder.find_last_of('/');
+  if (slash != std::string::npos && slash > 0 &&
+      !CreateFolders(folder.substr(0, slash), errorNumber)) {
+    return false;
+  }
+  if (::mkdir(folder.c_str(), 0777) == 0 || (errno == EEXIST && IsFolder(folder))) return true;
+  errorNumber = errno;
+  return false;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string WindowsDirectory() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  std::string base;
+  if (config && config[0] == '/') {
+    base = config;
+  } else if (const char* home = std::getenv("HOME"); home && home[0] != '\0') {
+    base = std::string(home);
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    base += "/.config";
+  } else {
+    return {};
+  }
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  return base == "/" ? "/Quandor" : base + "/Quandor";
+}
+
+std::string SettingsFilePath(const std::string& iniDir) {
+  if (iniDir.empty()) return {};
+  return iniDir.back() == '/' ? iniDir + "Quandor.Ini" : iniDir + "/Quandor.Ini";
+}
+
+bool PlainFileExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string ReadProfileString(const std::string& iniDir, const std::string& section,
+                              const std::string& key) {
+  const std::string path = SettingsFilePath(iniDir);
+  if (path.empty()) return {};
+  auto bytes = ReadWholeFile(path);
+  if (!bytes) return {};
+  return Lookup(DecodeFile(std::move(*bytes)), section, key);
+}
+
+bool ReplaceFileContents(const std::string& path, const std::string& bytes, int& errorNumber) {
+  const auto slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : path.substr(0, slash);
+  if (!CreateFolders(folder, errorNumber)) return false;
+
+  // A name of our own next to the target, so the rename stays inside one file system.
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0; ++attempt) {
+    temp = path + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno != EEXIST || attempt >= 100)) {
+      errorNumber = errno;
+      return false;
+    }
+  }
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  int error = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) ok = false, error = errno;
+  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false, error = errno;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    errorNumber = error;
+    return false;
+  }
+  // Make the new name itself durable; the file's data is already on the disk.
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// The reader: fourteen lookups, each applied as it is read, under one trap.
+#include <exception>
+
+#include "common/FuncKeyNames.h"
+#include "common/Text.h"
+#include "platform/Profile.h"
+#include "settings/IniFile.h"
+
+namespace quandor {
+namespace {
+
+bool ReadAll(SharedState& state, SettingsWindow& window) {
+  for (int i = 0; i < 12; ++i) {
+    const std::string value =
+        platform::ReadProfileString(state.IniDir, "Function Key", "F" + std::to_string(i + 1));
+    state.FuncKey[i] = Trim(value);
+    window.SetFunctionLabel(i, ValueLabel(state.FuncKey[i]));
+  }
+
+  const auto makeLogFile =
+      ParseWhole16(platform::ReadProfileString(state.IniDir, "File", "MakeLogFile"));
+  if (!makeLogFile) return false;
+  if (*makeLogFile == 1) window.SetLogFileChecked(true);
+
+  const std::string lastPath = Trim(platform::ReadProfileString(state.IniDir, "File", "LastPath"));
+  if (!lastPath.empty()) return window.GoToPathSpecStartup(lastPath);
+  return window.GoToProgramFolder();
+}
+
+}  // namespace
+
+bool GetIniFile(SharedState& state, SettingsWindow& window) {
+  try {
+    return ReadAll(state, window);
+  } catch (const std::exception&) {
+    // The reading stops quietly; what was applied so far stays.
+    return false;
+  }
+}
+
+}  // namespace quandor

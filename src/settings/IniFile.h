@@ -1,0 +1,38 @@
+#pragma once
+// The settings file "Quandor.Ini": where it lives, its byte layout, the writer and the reader.
+#include <string>
+
+#include "common/MessageBox.h"
+#include "common/SharedState.h"
+#include "settings/SettingsWindow.h"
+
+namespace quandor {
+
+inline constexpr const char* kIniFileName = "Quandor.Ini";
+
+// The folder that plays the Windows directory's part, trimmed; empty when there is none.
+std::string GetWinDir();
+
+// Whether the settings file of iniDir exists as a plain file.
+bool SettingsFileExists(const std::string& iniDir);
+
+// The file's 18 lines in the system's code page, CR LF after each, from the table, the log
+// mark, the folder list's folder and the pattern box. A value holding a carriage return or a
+// line feed, or a character the code page cannot represent, is written empty.
+std::string IniFileBytes(const SharedState& state, const SettingsWindow& window);
+
+// Writes the settings file of state.IniDir whole, replacing the old one in one step. A failure
+// is reported in one error box and the old file stays as it was; nothing is returned.
+void PutIniFile(const SharedState& state, const SettingsWindow& window,
+                MessageBoxService& messages);
+
+// The fourteen lookups in order, each applied as it is read: F1 to F12 into FuncKey and the
+// value labels, MakeLogFile into the check mark, LastPath into the browser. The first failure
+// ends the reading with false; what was done before stays done.
+bool GetIniFile(SharedState& state, SettingsWindow& window);
+
+// The settings steps of the load, once state.IniDir is set: read the file when it exists,
+// else write a fresh one (the value labels are then left as they are).
+void LoadSettings(SharedState& state, SettingsWindow& window, MessageBoxService& messages);
+
+}  // namespace quandor

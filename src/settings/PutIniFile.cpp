@@ -1,0 +1,64 @@
+// The writer: the 18-line layout, replaced in one step.
+#include <string_view>
+
+#include "common/Text.h"
+#include "platform/PathSeparator.h"
+#include "platform/Platform.h"
+#include "platform/Profile.h"
+#include "settings/IniFile.h"
+
+namespace quandor {
+namespace {
+
+constexpr std::string_view kCommentLine = ";ﾉﾙﾊﾞｽﾌﾟﾛｸﾞﾗﾑ InitializeFile";
+constexpr std::string_view kSaveFailed = "設定ファイルを保存できませんでした";
+constexpr std::string_view kLineEnd = "\r\n";
+
+// A value in the system's code page, or nothing when writing it as it is would add lines to
+// the file or save a text other than the one held.
+std::string SafeValue(const std::string& value) {
+  if (value.find_first_of("\r\n") != std::string::npos) return {};
+  bool exact = false;
+  std::string bytes = platform::ToAnsi(value, &exact);
+  if (!exact) return {};
+  return bytes;
+}
+
+std::string LastPath(const SettingsWindow& window) {
+  const char separator = platform::PathSeparator();
+  std::string path = window.FolderPath();
+  if (path.empty() || path.back() != separator) path.push_back(separator);
+  return path + Trim(window.PatternText());
+}
+
+}  // namespace
+
+std::string IniFileBytes(const SharedState& state, const SettingsWindow& window) {
+  std::string out;
+  auto line = [&out](std::string_view bytes) {
+    out.append(bytes);
+    out.append(kLineEnd);
+  };
+  line(platform::ToAnsi(std::string(kCommentLine)));
+  line("[Function Key]");
+  for (std::size_t n = 1; n <= state.FuncKey.size(); ++n) {
+    line("F" + std::to_string(n) + "=" + SafeValue(state.FuncKey[n - 1]));
+  }
+  line("\r");  // line 15 holds one carriage return before its line end
+  line("[File]");
+  line(window.LogFileChecked() ? "MakeLogFile=1" : "MakeLogFile=0");
+  line("LastPath=" + SafeValue(LastPath(window)));
+  return out;
+}
+
+void PutIniFile(const SharedState& state, const SettingsWindow& window,
+                MessageBoxService& messages) {
+  const std::string path = platform::SettingsFilePath(state.IniDir);
+  if (path.empty()) return;
+  int error = 0;
+  if (platform::ReplaceFileContents(path, IniFileBytes(state, window), error)) return;
+  messages.Show(std::string(kSaveFailed) + "\r" + path + "\r" + platform::ErrorText(error),
+                mb::kIconError | mb::kOk, kMessageTitle);
+}
+
+}  // namespace quandor

@@ -1,0 +1,240 @@
+// The profile lookup, the settings folder and the file replacement, on real files.
+#include "platform/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
+#include "platform/PathSeparator.h"
+#include "platform/Platform.h"
+#include "settings/IniFile.h"
+#include "settings/RecordingWindow.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TempDir.h"
+
+namespace quandor {
+namespace {
+
+using test::TempDir;
+
+const bool kLinux = platform::PathSeparator() == '/';
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(test::FromUtf8(path), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(ReadProfileString, FollowsTheRulesOfTheIniForm) {
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"plain", "[File]\r\nLastPath=x\r\n", "File", "LastPath", "x"},
+      {"names without regard to case", "[FILE]\r\nlastpath=x\r\n", "File", "LastPath", "x"},
+      {"spaces around name and value", "[File]\r\n  LastPath  =  a b  \r\n", "File", "LastPath",
+       "a b"},
+      {"value after the first =", "[File]\r\nLastPath=a=b\r\n", "File", "LastPath", "a=b"},
+      {"double quotes", "[File]\r\nLastPath=\" a \"\r\n", "File", "LastPath", " a "},
+      {"single quotes", "[File]\r\nLastPath='a'\r\n", "File", "LastPath", "a"},
+      {"unmatched quotes stay", "[File]\r\nLastPath=\"a'\r\n", "File", "LastPath", "\"a'"},
+      {"first of two keys", "[File]\r\nA=1\r\nA=2\r\n", "File", "A", "1"},
+      {"first section of a name", "[S]\r\nA=1\r\n[T]\r\nB=2\r\n[S]\r\nB=3\r\n", "S", "B", ""},
+      {"key of the next section", "[S]\r\nA=1\r\n[T]\r\nB=2\r\n", "S", "B", ""},
+      {"comment", "[S]\r\n;A=1\r\nA=2\r\n", "S", "A", "2"},
+      {"line of one carriage return", "[S]\r\n\r\r\n[T]\r\n\r\r\nA=1\r\n", "T", "A", "1"},
+      {"line feeds alone", "[S]\nA=1\n", "S", "A", "1"},
+      {"key before any section", "A=1\r\n[S]\r\n", "S", "A", ""},
+      {"missing key", "[S]\r\nA=1\r\n", "S", "B", ""},
+      {"missing section", "[S]\r\nA=1\r\n", "T", "A", ""},
+      {"empty value", "[S]\r\nA=\r\n", "S", "A", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    dir.Write("Quandor.Ini", c.file);
+    EXPECT_EQ(platform::ReadProfileString(dir.str(), c.section, c.key), c.value);
+  }
+  TempDir empty;
+  EXPECT_EQ(platform::ReadProfileString(empty.str(), "S", "A"), "") << "no file";
+}
+
+TEST(ReadProfileString, ReadsAFileWrittenInCodePage932) {
+  // ソ is 83 5C: its second byte is the backslash, which must not split or change it.
+  const std::string sjis =
+      "\x3B\xC9\xD9\xCA\xDE\xBD\r\n[File]\r\nLastPath=C:\\\x83\x5C\x83\x74\x83\x67\\*.*\r\n";
+  const std::string utf8 = "C:\\\xE3\x82\xBD\xE3\x83\x95\xE3\x83\x88\\*.*";  // C:\ソフト\*.*
+  if (!kLinux && platform::FromAnsi("\x83\x5C") != "\xE3\x82\xBD") {
+    GTEST_SKIP() << "the ANSI code page is not 932";
+  }
+  TempDir dir;
+  dir.Write("Quandor.Ini", sjis);
+  EXPECT_EQ(platform::ReadProfileString(dir.str(), "File", "LastPath"), utf8);
+}
+
+TEST(ReadProfileString, ReadsValuesLongerThanAnOldBuffer) {
+  TempDir dir;
+  const std::string value(5000, 'v');
+  dir.Write("Quandor.Ini", "[S]\r\nA=" + value + "\r\n");
+  EXPECT_EQ(platform::ReadProfileString(dir.str(), "S", "A"), value);
+}
+
+#ifndef _WIN32
+// Sets or unsets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(GetWinDir, IsTheUsersConfigurationFolderAndIsNotCreated) {
+  TempDir dir;
+  const std::string config = dir.str() + "/cfg";
+  const std::string configSlash = config + "/";
+  const std::string home = dir.str() + "/home";
+  struct Case {
+    const char* xdg;
+    const char* home;
+    std::string result;
+  };
+  const Case cases[] = {
+      {config.c_str(), home.c_str(), config + "/Quandor"},
+      {configSlash.c_str(), home.c_str(), config + "/Quandor"},
+      {nullptr, home.c_str(), home + "/.config/Quandor"},
+      {"", home.c_str(), home + "/.config/Quandor"},
+      {"relative", home.c_str(), home + "/.config/Quandor"},
+      {nullptr, nullptr, ""},
+      {nullptr, "", ""},
+  };
+  for (const Case& c : cases) {
+    ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
+    ScopedEnv h("HOME", c.home);
+    EXPECT_EQ(GetWinDir(), c.result)
+        << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST(LoadSettings, AnEmptySettingsFolderIsNeitherReadNorWrittenOnLinux) {
+  TempDir dir;
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  SharedState state;
+  test::RecordingWindow window;
+  window.folder = dir.str();
+  test::ScriptedMessageBox messages;
+  LoadSettings(state, window, messages);
+  PutIniFile(state, window, messages);
+  std::filesystem::current_path(previous);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(window.moves.empty());
+}
+
+// A write that fails half way (as on a full disk) keeps the old file byte for byte.
+TEST(PutIniFile, AFailedWriteKeepsTheOldFile) {
+  TempDir dir;
+  const std::string old = "[File]\r\nMakeLogFile=1\r\nLastPath=/old/*.*\r\n";
+  const std::string path = dir.Write("Quandor.Ini", old);
+  SharedState state;
+  state.IniDir = dir.str();
+  state.FuncKey[0] = std::string(4000, 'k');
+  test::RecordingWindow window;
+  window.folder = dir.str();
+  test::ScriptedMessageBox messages;
+
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  PutIniFile(state, window, messages);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(ReadBytes(path), old);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(messages.shown[0].text.ends_with("\r" + platform::ErrorText(EFBIG)))
+      << messages.shown[0];
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 1u) << "the temporary file is removed";
+}
+#else
+TEST(GetWinDir, IsTheWindowsDirectoryTrimmed) {
+  const std::string dir = GetWinDir();
+  ASSERT_FALSE(dir.empty());
+  EXPECT_NE(dir.back(), ' ');
+  EXPECT_EQ(dir.find('\0'), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(test::FromUtf8(dir))) << dir;
+  EXPECT_EQ(platform::SettingsFilePath(dir), dir + "\\Quandor.Ini");
+  EXPECT_EQ(platform::SettingsFilePath(""), "\\Quandor.Ini");
+}
+
+TEST(SettingsFileExists, PassesOverAHiddenOrSystemFile) {
+  for (const DWORD mark : {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_SYSTEM}) {
+    TempDir dir;
+    const std::string path = dir.Write("Quandor.Ini", "[File]\r\n");
+    ASSERT_TRUE(::SetFileAttributesW(test::FromUtf8(path).c_str(), mark));
+    EXPECT_FALSE(SettingsFileExists(dir.str())) << "attribute " << mark;
+  }
+}
+
+// A file that another program holds open cannot be replaced; the old one stays byte for byte.
+TEST(PutIniFile, AFailedReplaceKeepsTheOldFile) {
+  TempDir dir;
+  const std::string old = "[File]\r\nMakeLogFile=1\r\n";
+  const std::string path = dir.Write("Quandor.Ini", old);
+  SharedState state;
+  state.IniDir = dir.str();
+  test::RecordingWindow window;
+  window.folder = dir.str();
+  test::ScriptedMessageBox messages;
+  const HANDLE holder = ::CreateFileW(test::FromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  PutIniFile(state, window, messages);
+  ::CloseHandle(holder);
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(messages.shown.size(), 1u);
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 1u) << "the temporary file is removed";
+}
+#endif
+
+}  // namespace
+}  // namespace quandor
