@@ -22,6 +22,12 @@ std::string ToAnsi(const std::string& utf8, bool* exact) {
   // Bytes that are not UTF-8 arrive as U+FFFD, which no ANSI code page holds.
   bool valid = false;
   const std::wstring wide = win32::Widen(utf8, &valid);
+  // A system whose ANSI code page is UTF-8 expresses every character; WideCharToMultiByte
+  // refuses the default-character arguments for it.
+  if (::GetACP() == CP_UTF8) {
+    if (exact) *exact = valid;
+    return win32::Narrow(wide);
+  }
   const int wideLength = static_cast<int>(wide.size());
   // No best fit: a character the code page lacks becomes the default character and is
   // reported, instead of silently turning into a look-alike.
