@@ -34,6 +34,13 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     key->accept();
     return true;
   }
+  // A key the window let through goes on to the control and, ignored there, on to its
+  // parents, at times as a copy; the window must not see that same key press again.
+  if (key->timestamp() != 0 && key->timestamp() == lastTimestamp_ && code == lastCode_) {
+    return false;
+  }
+  lastTimestamp_ = key->timestamp();
+  lastCode_ = code;
   int keyCode = code;
   int shift = 0;
   if (key->modifiers() & Qt::ShiftModifier) shift |= 1;

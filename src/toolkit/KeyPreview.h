@@ -25,6 +25,8 @@ class KeyPreview : public QObject {
  private:
   QWidget* window_;
   Handler handler_;
+  quint64 lastTimestamp_ = 0;
+  int lastCode_ = 0;
 };
 
 }  // namespace quandor
