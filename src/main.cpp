@@ -7,6 +7,8 @@
 #include "common/SharedState.h"
 #include "mainwindow/frmQuandorMain.h"
 #include "platform/Keyboard.h"
+#include "settings/IniFile.h"
+#include "toolkit/ProcessLauncher.h"
 #include "toolkit/QtMessageBox.h"
 
 namespace {
@@ -32,12 +34,14 @@ int main(int argc, char** argv) {
   QApplication::setFont(font);
 
   quandor::QtMessageBox messageBox;
+  quandor::ProcessLauncher launcher;
   quandor::WindowEnvironment environment;
   environment.programDir = Utf8(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
   environment.currentDir = Utf8(QDir::toNativeSeparators(QDir::currentPath()));
   environment.keyboardTypeCode = platform::GetKeyboardType(2);
   environment.clock = PresentLocalTime;
   environment.messageBox = &messageBox;
+  environment.launcher = &launcher;
 
   quandor::SharedState state;
   quandor::frmQuandorMain window(environment, state);

@@ -12,10 +12,12 @@
 #include <QScreen>
 #include <cstdio>
 
+#include "about/frmAbout.h"
 #include "common/FuncKeyNames.h"
 #include "functionkeys/KeyAssignment.h"
 #include "functionkeys/frmKeyAsign.h"
 #include "stamping/ApplyCommand.h"
+#include "toolkit/AppIcon.h"
 #include "toolkit/LineShape.h"
 #include "toolkit/Twips.h"
 
@@ -59,6 +61,7 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
     : QMainWindow(parent), env_(environment), state_(state) {
   setObjectName("frmQuandorMain");
   setWindowTitle(QStringLiteral("ファイルノルバスユーティリティ Ver1.0"));
+  setWindowIcon(AppIcon());
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   auto* client = new QWidget(this);
@@ -95,8 +98,9 @@ void frmQuandorMain::CreateControls(QWidget* client) {
     c->setInsertPolicy(QComboBox::NoInsert);  // the lists never change after the load
     c->setCompleter(nullptr);
     // A narrow arrow leaves the small boxes room for their four or two digits.
-    c->setStyleSheet(QStringLiteral("QComboBox { padding-left: 2px; padding-right: 0px; }"
-                                    "QComboBox::drop-down { width: 14px; }"));
+    c->setStyleSheet(
+        QStringLiteral("QComboBox { padding-left: 2px; padding-right: 0px; }"
+                       "QComboBox::drop-down { width: 14px; }"));
     c->setGeometry(r);
     return c;
   };
@@ -348,7 +352,8 @@ void frmQuandorMain::mnu2_0_Click(int Index) {
 }
 
 void frmQuandorMain::mnu3_Click(int /*Index*/) {
-  // The About window opens here, modally.
+  frmAbout about(state_, *env_.messageBox, *env_.launcher, this);
+  about.exec();
 }
 
 }  // namespace quandor

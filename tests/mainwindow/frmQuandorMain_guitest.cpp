@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "mainwindow/frmQuandorMain.h"
 #include "support/GuiEnvironment.h"
@@ -258,6 +259,23 @@ TEST_F(MainWindowTest, TheApplyButtonRunsTheApplyCommand) {
   QTest::mouseClick(w->cmdExec, Qt::LeftButton);
   EXPECT_EQ(t_.messages.shown,
             (std::vector<ShownBox>{{"ファイルが選択されていません", 64, "ファイルノルバス"}}));
+}
+
+TEST_F(MainWindowTest, TheHelpMenuOpensTheAboutWindowModally) {
+  auto w = Open();
+  QString caption;
+  bool modal = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* about = QApplication::activeModalWidget();
+    ASSERT_NE(about, nullptr);
+    caption = about->windowTitle();
+    modal = about->isModal();
+    QTest::keyClick(about, Qt::Key_Escape);
+  });
+  w->mnu3[0]->trigger();
+  EXPECT_EQ(caption.toStdString(), "Quandorのﾊﾞｰｼﾞｮﾝ情報");
+  EXPECT_TRUE(modal);
+  EXPECT_FALSE(w->windowIcon().isNull());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ GuiEnvironment::GuiEnvironment() {
   env.currentDir = currentDir;
   env.clock = [this] { return now; };
   env.messageBox = &messages;
+  env.launcher = &launcher;
 }
 
 }  // namespace quandor::test

@@ -5,6 +5,7 @@
 
 #include "common/SharedState.h"
 #include "mainwindow/WindowEnvironment.h"
+#include "support/ScriptedLauncher.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"
 
@@ -20,6 +21,7 @@ class GuiEnvironment {
   std::string currentDir;
   StampDate now{2000, 2, 3, 9, 5, 7};
   ScriptedMessageBox messages;
+  ScriptedLauncher launcher;
   WindowEnvironment env;
   SharedState state;
 };

@@ -1,0 +1,8 @@
+// Windows names its system information tool in the registry: there is no list to search.
+#include "platform/ProgramSearch.h"
+
+namespace platform {
+
+std::string FindSystemInfoTool() { return {}; }
+
+}  // namespace platform

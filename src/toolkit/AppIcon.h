@@ -1,0 +1,12 @@
+#pragma once
+// The program's icon: a stopwatch, 32 x 32 pixels in the 16 standard colours.
+#include <QIcon>
+#include <QPixmap>
+
+namespace quandor {
+
+// Grey face, red rim, black hands at twelve and three, a knob on top; transparent around.
+QPixmap AppIconPixmap();
+QIcon AppIcon();
+
+}  // namespace quandor
