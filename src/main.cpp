@@ -10,6 +10,7 @@
 #include "settings/IniFile.h"
 #include "toolkit/ProcessLauncher.h"
 #include "toolkit/QtMessageBox.h"
+#include "toolkit/SystemVolumes.h"
 
 namespace {
 
@@ -35,13 +36,16 @@ int main(int argc, char** argv) {
 
   quandor::QtMessageBox messageBox;
   quandor::ProcessLauncher launcher;
+  quandor::SystemVolumes volumes;
   quandor::WindowEnvironment environment;
+  environment.settingsDir = quandor::GetWinDir();
   environment.programDir = Utf8(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
   environment.currentDir = Utf8(QDir::toNativeSeparators(QDir::currentPath()));
   environment.keyboardTypeCode = platform::GetKeyboardType(2);
   environment.clock = PresentLocalTime;
   environment.messageBox = &messageBox;
   environment.launcher = &launcher;
+  environment.volumes = &volumes;
 
   quandor::SharedState state;
   quandor::frmQuandorMain window(environment, state);

@@ -5,8 +5,6 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -14,10 +12,19 @@
 
 #include "about/frmAbout.h"
 #include "common/FuncKeyNames.h"
+#include "common/Text.h"
+#include "functionkeys/FunctionKeyJump.h"
 #include "functionkeys/KeyAssignment.h"
 #include "functionkeys/frmKeyAsign.h"
+#include "mainwindow/BrowserHandlers.h"
+#include "mainwindow/ProgramFolder.h"
+#include "settings/IniFile.h"
 #include "stamping/ApplyCommand.h"
 #include "toolkit/AppIcon.h"
+#include "toolkit/BrowserWidgets.h"
+#include "toolkit/CountingMessageBox.h"
+#include "toolkit/KeyPreview.h"
+#include "toolkit/PatternBox.h"
 #include "toolkit/LineShape.h"
 #include "toolkit/Twips.h"
 
@@ -31,13 +38,11 @@ constexpr int kClientHeightTwips = 7725;
 class WindowApplyTarget : public ApplyTarget {
  public:
   explicit WindowApplyTarget(frmQuandorMain& w) : w_(w) {}
-  std::int16_t ChosenCount() const override {
-    return static_cast<std::int16_t>(w_.lstFileList->count());
-  }
+  std::int16_t ChosenCount() const override { return w_.lstFileList->count(); }
   std::string ChosenEntry(std::int16_t index) const override {
-    return w_.lstFileList->item(index)->text().toStdString();
+    return w_.lstFileList->entries()[static_cast<std::size_t>(index)];
   }
-  void RemoveAllChosen() override { w_.lstFileList->clear(); }
+  void RemoveAllChosen() override { w_.cmdAllErase_Click(); }
   DateBoxTexts DateBoxes() const override {
     auto text = [](QComboBox* box) { return box->currentText().toStdString(); };
     return {text(w_.cmbYear), text(w_.cmbMonth),  text(w_.cmbDay),
@@ -49,6 +54,55 @@ class WindowApplyTarget : public ApplyTarget {
   frmQuandorMain& w_;
 };
 
+// The jump's view of this window.
+class WindowJumpTarget : public JumpTarget {
+ public:
+  WindowJumpTarget(frmQuandorMain& w, const CountingMessageBox& messages)
+      : w_(w), messages_(messages) {}
+  void SetPatternBox(const std::string& text) override {
+    w_.txtFileName->setText(QString::fromStdString(text));
+  }
+  void PatternBoxEnter() override {
+    int keyCode = 13;
+    w_.txtFileName_KeyDown(keyCode, 0);
+  }
+  JumpOutcome GoToPathSpecKey(const std::string& spec) override {
+    const long before = messages_.Shown();
+    if (browser::GoToPathSpec(w_.Browser(), spec, browser::GoToVariant::Key)) {
+      return JumpOutcome::Reached;
+    }
+    return messages_.Shown() > before ? JumpOutcome::FailedAndReported : JumpOutcome::Failed;
+  }
+
+ private:
+  frmQuandorMain& w_;
+  const CountingMessageBox& messages_;
+};
+
+// The settings' view of this window.
+class WindowSettings : public SettingsWindow {
+ public:
+  WindowSettings(frmQuandorMain& w, const std::string& programDir)
+      : w_(w), programDir_(programDir) {}
+  void SetFunctionLabel(int index, const std::string& caption) override {
+    w_.lblFunction[index]->setText(QString::fromStdString(caption));
+  }
+  bool LogFileChecked() const override { return w_.mnu2[2]->isChecked(); }
+  void SetLogFileChecked(bool on) override { w_.mnu2[2]->setChecked(on); }
+  std::string FolderPath() const override { return w_.Browser().Folder(); }
+  std::string PatternText() const override { return w_.Browser().Pattern(); }
+  bool GoToPathSpecStartup(const std::string& trimmedSpec) override {
+    return browser::GoToPathSpec(w_.Browser(), trimmedSpec, browser::GoToVariant::Startup);
+  }
+  bool GoToProgramFolder() override {
+    return browser::GoToProgramFolder(w_.Browser(), programDir_);
+  }
+
+ private:
+  frmQuandorMain& w_;
+  const std::string& programDir_;
+};
+
 QString Padded(int value, const char* format) {
   char text[16];
   std::snprintf(text, sizeof text, format, value);
@@ -58,7 +112,10 @@ QString Padded(int value, const char* format) {
 }  // namespace
 
 frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& state, QWidget* parent)
-    : QMainWindow(parent), env_(environment), state_(state) {
+    : QMainWindow(parent),
+      env_(environment),
+      state_(state),
+      messages_(std::make_unique<CountingMessageBox>(*environment.messageBox)) {
   setObjectName("frmQuandorMain");
   setWindowTitle(QStringLiteral("ファイルノルバスユーティリティ Ver1.0"));
   setWindowIcon(AppIcon());
@@ -70,7 +127,9 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
   setCentralWidget(client);
   CreateControls(client);
   CreateMenus();
+  CreateBrowser();
   setFixedSize(sizeHint());
+  keyPreview_ = new KeyPreview(this, [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
   Form_Load();
 }
 
@@ -106,19 +165,18 @@ void frmQuandorMain::CreateControls(QWidget* client) {
   };
 
   Label1[2] = label("Label1(2)", QStringLiteral("ファイル名"), TwipsRect(135, 210, 2040, 195));
-  txtFileName = new QLineEdit(QStringLiteral("*.*"), client);
+  txtFileName = new PatternBox(QStringLiteral("*.*"), client);
   txtFileName->setObjectName("txtFileName");
   txtFileName->setGeometry(TwipsRect(120, 450, 2460, 315));
-  File1 = new QListWidget(client);
+  File1 = new FileList(client);
   File1->setObjectName("File1");
   File1->setGeometry(TwipsRect(90, 840, 2490, 3330));
-  File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   Label1[1] = label("Label1(1)", QStringLiteral("フォルダ"), TwipsRect(2700, 210, 2040, 195));
-  Dir1 = new QListWidget(client);
+  Dir1 = new FolderList(*env_.volumes, client);
   Dir1->setObjectName("Dir1");
   Dir1->setGeometry(TwipsRect(2670, 450, 2490, 3030));
   Label1[0] = label("Label1(0)", QStringLiteral("ドライブ"), TwipsRect(2700, 3615, 2490, 195));
-  Drive1 = new QComboBox(client);
+  Drive1 = new DriveList(*env_.volumes, client);
   Drive1->setObjectName("Drive1");
   Drive1->setGeometry(TwipsRect(2670, 3885, 2490, 300));
 
@@ -137,11 +195,9 @@ void frmQuandorMain::CreateControls(QWidget* client) {
 
   Label1[3] =
       label("Label1(3)", QStringLiteral("選択ファイル一覧"), TwipsRect(120, 4515, 2040, 195));
-  lstFileList = new QListWidget(client);
+  lstFileList = new ChosenList(client);
   lstFileList->setObjectName("lstFileList");
   lstFileList->setGeometry(TwipsRect(90, 4740, 7005, 2760));
-  lstFileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  lstFileList->setSortingEnabled(true);
 
   Label1[11] = label("Label1(11)", QStringLiteral("ファンクションキーの割付"),
                      TwipsRect(7245, 210, 2040, 195));
@@ -194,8 +250,28 @@ void frmQuandorMain::CreateControls(QWidget* client) {
                       cmbSecond,   cmdExec, cmdExit,  cmdAllAdd,   cmdAllErase};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
+  connect(cmdAllAdd, &QPushButton::clicked, this, [this] { cmdAllAdd_Click(); });
+  connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+  connect(cmdErase, &QPushButton::clicked, this, [this] { cmdErase_Click(); });
+  connect(cmdAllErase, &QPushButton::clicked, this, [this] { cmdAllErase_Click(); });
   connect(cmdExec, &QPushButton::clicked, this, [this] { cmdExec_Click(); });
   connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+}
+
+void frmQuandorMain::CreateBrowser() {
+  browser_ = std::make_unique<BrowserWidgets>(*Drive1, *Dir1, *txtFileName, *File1, *lstFileList,
+                                              *messages_);
+  // The lists open on the process's current folder with "*.*", before any handler is wired.
+  browser::ShowStartFolder(*browser_, env_.currentDir);
+  Drive1->onChange = [this] { Drive1_Change(); };
+  Dir1->onChange = [this] { Dir1_Change(); };
+  Dir1->onOpenFailed = [this](const ListError& error) {
+    messages_->Show(error.text, mb::kIconError, kMessageTitle);
+  };
+  txtFileName->onKeyDown = [this](int& keyCode, int shift) { txtFileName_KeyDown(keyCode, shift); };
+  txtFileName->onKeyPress = [this](int& keyAscii) { txtFileName_KeyPress(keyAscii); };
+  File1->onDblClick = [this] { File1_DblClick(); };
+  lstFileList->onDblClick = [this] { lstFileList_DblClick(); };
 }
 
 void frmQuandorMain::CreateMenus() {
@@ -260,7 +336,13 @@ void frmQuandorMain::Form_Load() {
       lblMidasi[i]->setText(QString::fromStdString(KeyName(1, kKeyF1 + i)));
     }
   }
-  // 2-3. The settings folder is found and the settings file read (or written) here.
+  // 2-3. The settings: read the file, or write a fresh one at a first start.
+  state_.IniDir = env_.settingsDir;
+  if (SettingsFileExists(state_.IniDir)) {
+    GetIniFile();
+  } else {
+    PutIniFile();
+  }
 
   // 4. One reading of the present moment serves all six boxes.
   const StampDate now = env_.clock ? env_.clock() : StampDate{};
@@ -305,13 +387,13 @@ void frmQuandorMain::ShowCentred() {
 
 void frmQuandorMain::Form_QueryUnload(int& Cancel) {
   const int answer =
-      env_.messageBox->Show("プログラムを終了します\rよろしいですか？",
+      messages_->Show("プログラムを終了します\rよろしいですか？",
                             mb::kYesNo | mb::kIconQuestion | mb::kDefaultButton2, kMessageTitle);
   if (answer != mb::kAnswerYes) {
     Cancel = 1;
     return;
   }
-  // The settings file is written here, before the window closes.
+  PutIniFile();
 }
 
 void frmQuandorMain::closeEvent(QCloseEvent* event) {
@@ -326,7 +408,37 @@ void frmQuandorMain::closeEvent(QCloseEvent* event) {
 
 void frmQuandorMain::cmdExec_Click() {
   WindowApplyTarget target(*this);
-  RunApplyCommand(target, *env_.messageBox);
+  RunApplyCommand(target, *messages_);
+}
+
+void frmQuandorMain::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+  WindowJumpTarget target(*this, *messages_);
+  FunctionKeyJump(KeyCode, state_, target, *messages_);
+}
+
+void frmQuandorMain::Drive1_Change() { browser::Drive1_Change(*browser_); }
+void frmQuandorMain::Dir1_Change() { browser::Dir1_Change(*browser_); }
+void frmQuandorMain::txtFileName_KeyDown(int& KeyCode, int Shift) {
+  browser::txtFileName_KeyDown(*browser_, KeyCode, Shift);
+}
+void frmQuandorMain::txtFileName_KeyPress(int& KeyAscii) {
+  browser::txtFileName_KeyPress(KeyAscii);
+}
+void frmQuandorMain::cmdAdd_Click() { browser::cmdAdd_Click(*browser_); }
+void frmQuandorMain::cmdAllAdd_Click() { browser::cmdAllAdd_Click(*browser_); }
+void frmQuandorMain::cmdErase_Click() { browser::cmdErase_Click(*browser_); }
+void frmQuandorMain::cmdAllErase_Click() { browser::cmdAllErase_Click(*browser_); }
+void frmQuandorMain::File1_DblClick() { browser::File1_DblClick(*browser_); }
+void frmQuandorMain::lstFileList_DblClick() { browser::lstFileList_DblClick(*browser_); }
+
+bool frmQuandorMain::GetIniFile() {
+  WindowSettings settings(*this, env_.programDir);
+  return quandor::GetIniFile(state_, settings);
+}
+
+void frmQuandorMain::PutIniFile() {
+  WindowSettings settings(*this, env_.programDir);
+  quandor::PutIniFile(state_, settings, *messages_);
 }
 
 void frmQuandorMain::cmdExit_Click() { close(); }
@@ -337,11 +449,9 @@ void frmQuandorMain::mnu2_Click(int Index) {
   if (Index == 2) mnu2[2]->setChecked(!mnu2[2]->isChecked());
 }
 
-std::string frmQuandorMain::FolderListPath() const { return env_.currentDir; }
-
 void frmQuandorMain::mnu2_0_Click(int Index) {
   state_.AssignKind = Index;
-  state_.AssignData = AssignDataFor(Index, FolderListPath(), txtFileName->text().toStdString());
+  state_.AssignData = AssignDataFor(Index, browser_->Folder(), txtFileName->text().toStdString());
   frmKeyAsign dialog(
       state_, *env_.messageBox,
       [this](int index, const std::string& caption) {
@@ -352,7 +462,7 @@ void frmQuandorMain::mnu2_0_Click(int Index) {
 }
 
 void frmQuandorMain::mnu3_Click(int /*Index*/) {
-  frmAbout about(state_, *env_.messageBox, *env_.launcher, this);
+  frmAbout about(state_, *messages_, *env_.launcher, this);
   about.exec();
 }
 

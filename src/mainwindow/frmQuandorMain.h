@@ -3,6 +3,7 @@
 // on the right, the six date and time boxes and the apply command below it.
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 #include "common/SharedState.h"
 #include "mainwindow/WindowEnvironment.h"
@@ -10,14 +11,20 @@
 class QAction;
 class QComboBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
 
 namespace quandor {
 
+class BrowserWidgets;
+class ChosenList;
+class CountingMessageBox;
+class DriveList;
+class FileList;
+class FolderList;
+class KeyPreview;
 class LineShape;
+class PatternBox;
 
 class frmQuandorMain : public QMainWindow {
   Q_OBJECT
@@ -31,11 +38,11 @@ class frmQuandorMain : public QMainWindow {
   void ShowCentred();
 
   // ---- Controls, named as designed; arrays of like controls are indexed from 0 ----------
-  QComboBox* Drive1 = nullptr;
-  QListWidget* Dir1 = nullptr;
-  QListWidget* File1 = nullptr;
-  QLineEdit* txtFileName = nullptr;
-  QListWidget* lstFileList = nullptr;
+  DriveList* Drive1 = nullptr;
+  FolderList* Dir1 = nullptr;
+  FileList* File1 = nullptr;
+  PatternBox* txtFileName = nullptr;
+  ChosenList* lstFileList = nullptr;
   QPushButton* cmdAllAdd = nullptr;
   QPushButton* cmdAdd = nullptr;
   QPushButton* cmdErase = nullptr;
@@ -63,6 +70,17 @@ class frmQuandorMain : public QMainWindow {
   // ---- Event handlers ---------------------------------------------------------------------
   void Form_Load();
   void Form_QueryUnload(int& Cancel);
+  void Form_KeyDown(int& KeyCode, int Shift);
+  void Drive1_Change();
+  void Dir1_Change();
+  void txtFileName_KeyDown(int& KeyCode, int Shift);
+  void txtFileName_KeyPress(int& KeyAscii);
+  void cmdAdd_Click();
+  void cmdAllAdd_Click();
+  void cmdErase_Click();
+  void cmdAllErase_Click();
+  void File1_DblClick();
+  void lstFileList_DblClick();
   void cmdExec_Click();
   void cmdExit_Click();
   void mnu1_Click(int Index);
@@ -70,17 +88,28 @@ class frmQuandorMain : public QMainWindow {
   void mnu2_0_Click(int Index);
   void mnu3_Click(int Index);
 
+  // Reads the settings file (true when all of it was applied); writes it.
+  bool GetIniFile();
+  void PutIniFile();
+
+  // The browser's controls as the handlers and the settings see them.
+  BrowserWidgets& Browser() { return *browser_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls(QWidget* client);
   void CreateMenus();
+  void CreateBrowser();
   void FillDateBoxes(const StampDate& now);
-  std::string FolderListPath() const;
 
   WindowEnvironment& env_;
   SharedState& state_;
+  // Counts the boxes shown, so a jump can tell whether the drive recovery spoke already.
+  std::unique_ptr<CountingMessageBox> messages_;
+  std::unique_ptr<BrowserWidgets> browser_;
+  KeyPreview* keyPreview_ = nullptr;
 };
 
 }  // namespace quandor

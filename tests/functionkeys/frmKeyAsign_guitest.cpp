@@ -10,6 +10,11 @@
 #include "functionkeys/frmKeyAsign.h"
 #include "mainwindow/frmQuandorMain.h"
 #include "support/GuiEnvironment.h"
+#include "toolkit/ChosenList.h"
+#include "toolkit/DriveList.h"
+#include "toolkit/FileList.h"
+#include "toolkit/FolderList.h"
+#include "toolkit/PatternBox.h"
 
 namespace quandor {
 namespace {

@@ -12,6 +12,11 @@
 
 #include "mainwindow/frmQuandorMain.h"
 #include "support/GuiEnvironment.h"
+#include "toolkit/ChosenList.h"
+#include "toolkit/DriveList.h"
+#include "toolkit/FileList.h"
+#include "toolkit/FolderList.h"
+#include "toolkit/PatternBox.h"
 #include "toolkit/LineShape.h"
 
 namespace quandor {

@@ -18,6 +18,9 @@ GuiEnvironment::GuiEnvironment() {
   env.clock = [this] { return now; };
   env.messageBox = &messages;
   env.launcher = &launcher;
+  volumes.Add("/");
+  volumes.Add(Utf8(root.path()), "temp");
+  env.volumes = &volumes;
 }
 
 }  // namespace quandor::test

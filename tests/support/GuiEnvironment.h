@@ -7,6 +7,7 @@
 #include "mainwindow/WindowEnvironment.h"
 #include "support/ScriptedLauncher.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"
 
 namespace quandor::test {
@@ -22,6 +23,7 @@ class GuiEnvironment {
   StampDate now{2000, 2, 3, 9, 5, 7};
   ScriptedMessageBox messages;
   ScriptedLauncher launcher;
+  ScriptedVolumes volumes;  // "/" and, as a second drive, the temporary root
   WindowEnvironment env;
   SharedState state;
 };

@@ -1,0 +1,158 @@
+#include "mainwindow/BrowserHandlers.h"
+
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+
+#include "mainwindow/PathSpec.h"
+
+namespace quandor::browser {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+void ShowError(BrowserControls& c, const ListError& error) {
+  c.Messages().Show(error.text, mb::kIconError, kMessageTitle);
+}
+
+// A rebuild nobody guards: a refusal is reported and the file list left empty, so the list
+// never shows files of a folder other than the one its spec named.
+void RebuildReported(BrowserControls& c, const std::string& spec) {
+  if (const ListError error = c.SetFileSpec(spec)) {
+    ShowError(c, error);
+    c.ClearFiles();
+  }
+}
+
+// The drive could not be shown: report it and put the three lists back.
+void RecoverDrive(BrowserControls& c, const std::string& savedFolder, const ListError& error) {
+  ShowError(c, error);
+  // After the failed folder change the folder list still shows the saved folder, so this
+  // returns the drive list to its drive and runs that drive's change handling, nested.
+  c.SetDrive(c.Folder());
+  c.Settle();
+  c.SetFolder(savedFolder);
+  c.Settle();
+  RebuildReported(c, GuardedJoin(c.Folder(), c.Pattern()));
+}
+
+// Adds what fits of `paths` (in their order) and tells how many did not fit.
+void AddWhatFits(BrowserControls& c, std::vector<std::string> paths) {
+  const std::size_t count = c.ChosenEntries().size();
+  const std::size_t limit = c.ChosenLimit();
+  const std::size_t room = limit > count ? limit - count : 0;
+  std::size_t notAdded = 0;
+  if (paths.size() > room) {
+    notAdded = paths.size() - room;
+    paths.resize(room);
+  }
+  if (!paths.empty()) c.AddChosen(std::move(paths));
+  if (notAdded > 0) {
+    c.Messages().Show(std::string(kListFullText) + "\r" + std::to_string(notAdded) + kNotAddedText,
+                      mb::kIconInformation, kMessageTitle);
+  }
+}
+
+enum class EntryForm { Untrimmed, Trimmed };
+
+// The paths a command adds: each candidate's path, trimmed, held against the entries (in the
+// given form) and the paths taken before it in the same command, exactly as a scan of the
+// growing list would, but through one set.
+std::vector<std::string> NewPaths(const std::vector<std::string>& entries,
+                                  const std::string& folder, const std::vector<std::string>& names,
+                                  const std::vector<std::int16_t>* rows, EntryForm form) {
+  const std::size_t candidates = rows ? rows->size() : names.size();
+  std::unordered_set<std::string_view> present;
+  present.reserve(entries.size() + candidates);
+  for (const std::string& entry : entries) {
+    present.insert(form == EntryForm::Trimmed ? Trimmed(entry) : std::string_view(entry));
+  }
+  std::vector<std::string> paths;
+  paths.reserve(candidates);  // no reallocation: the set holds views into these strings
+  for (std::size_t k = 0; k < candidates; ++k) {
+    const std::size_t index = rows ? static_cast<std::size_t>((*rows)[k]) : k;
+    if (index >= names.size()) continue;
+    std::string path = EntryPath(folder, names[index]);
+    if (present.contains(Trimmed(path))) continue;
+    paths.push_back(std::move(path));
+    const std::string& added = paths.back();
+    present.insert(form == EntryForm::Trimmed ? Trimmed(added) : std::string_view(added));
+  }
+  return paths;
+}
+
+}  // namespace
+
+void Dir1_Change(BrowserControls& c) { RebuildReported(c, PlainJoin(c.Folder(), c.Pattern())); }
+
+void Drive1_Change(BrowserControls& c) {
+  const std::string saved = c.Folder();
+  if (const ListError error = c.SetFolder(DriveRoot(c.Drive()))) {
+    RecoverDrive(c, saved, error);
+    return;
+  }
+  RebuildReported(c, GuardedJoin(c.Folder(), c.Pattern()));
+}
+
+void txtFileName_KeyDown(BrowserControls& c, int& KeyCode, int /*Shift*/) {
+  if (KeyCode != 13) return;
+  RebuildReported(c, PlainJoin(c.Folder(), c.Pattern()));
+  KeyCode = 0;
+}
+
+void txtFileName_KeyPress(int& KeyAscii) {
+  if (KeyAscii == 13) KeyAscii = 0;
+}
+
+void cmdAdd_Click(BrowserControls& c) {
+  const std::vector<std::int16_t> rows = c.SelectedFiles();
+  AddWhatFits(c,
+              NewPaths(c.ChosenEntries(), c.Folder(), c.FileNames(), &rows, EntryForm::Untrimmed));
+  c.ClearFileSelection();
+}
+
+void cmdAllAdd_Click(BrowserControls& c) {
+  AddWhatFits(c,
+              NewPaths(c.ChosenEntries(), c.Folder(), c.FileNames(), nullptr, EntryForm::Trimmed));
+}
+
+void cmdErase_Click(BrowserControls& c) {
+  const std::vector<std::int16_t> rows = c.SelectedChosen();
+  if (!rows.empty()) c.RemoveChosen(rows);
+  c.ClearChosenSelection();
+}
+
+void cmdAllErase_Click(BrowserControls& c) { c.ClearChosen(); }
+
+void File1_DblClick(BrowserControls& c) { cmdAdd_Click(c); }
+
+void lstFileList_DblClick(BrowserControls& c) { cmdErase_Click(c); }
+
+bool GoToPathSpec(BrowserControls& c, const std::string& spec, GoToVariant variant) {
+  if (c.SetDrive(spec)) return false;
+  c.Settle();
+  const auto parts = SplitPathSpec(spec);
+  if (!parts) return false;
+  if (c.SetFolder(parts->folder)) return false;
+  c.Settle();
+  c.SetPattern(parts->pattern);
+  if (variant == GoToVariant::Startup) {
+    return !c.SetFileSpec(GuardedJoin(c.Folder(), c.Pattern(), PatternText::Untrimmed));
+  }
+  int enter = 13;
+  txtFileName_KeyDown(c, enter, 0);
+  return true;
+}
+
+bool ShowStartFolder(BrowserControls& c, const std::string& folder) {
+  c.SetPattern("*.*");
+  if (c.SetDrive(folder)) return false;
+  if (c.SetFolder(folder)) return false;
+  return !c.SetFileSpec(GuardedJoin(c.Folder(), c.Pattern()));
+}
+
+}  // namespace quandor::browser

@@ -1,0 +1,41 @@
+#pragma once
+// The handlers of the browser and the chosen-files list, and the moves to a stored path spec.
+// The window's event handlers forward here, one line each.
+#include <string>
+
+#include "mainwindow/BrowserControls.h"
+
+namespace quandor::browser {
+
+// Shown when an add reaches the chosen-files list's limit, before the count not added.
+inline constexpr const char* kListFullText = "一覧に追加できるファイルは 32,767 個までです";
+inline constexpr const char* kNotAddedText = " 個のファイルは追加されませんでした";
+
+void Drive1_Change(BrowserControls& c);
+void Dir1_Change(BrowserControls& c);
+// Enter (13) rebuilds the file list by the plain join and is consumed; other keys pass.
+void txtFileName_KeyDown(BrowserControls& c, int& KeyCode, int Shift);
+// The Enter character is consumed so the box does not beep or take it.
+void txtFileName_KeyPress(int& KeyAscii);
+void cmdAdd_Click(BrowserControls& c);
+void cmdAllAdd_Click(BrowserControls& c);
+void cmdErase_Click(BrowserControls& c);
+void cmdAllErase_Click(BrowserControls& c);
+void File1_DblClick(BrowserControls& c);
+void lstFileList_DblClick(BrowserControls& c);
+
+enum class GoToVariant {
+  Startup,  // the last folder at start: guarded join, pattern untrimmed
+  Key,      // a function key: the pattern box's Enter handling
+};
+
+// Moves drive, folder, pattern box and file list to a trimmed path spec. False when it
+// stopped at a failure; what it did before stays done.
+bool GoToPathSpec(BrowserControls& c, const std::string& spec, GoToVariant variant);
+
+// The state when the window opens: the given folder (the process's current one) on its drive
+// with the pattern "*.*". Call it before the change callbacks are wired. False (and the lists
+// left on whatever could be set) when the folder cannot be shown.
+bool ShowStartFolder(BrowserControls& c, const std::string& folder);
+
+}  // namespace quandor::browser

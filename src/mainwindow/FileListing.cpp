@@ -1,0 +1,84 @@
+#include "mainwindow/FileListing.h"
+
+#include "mainwindow/NameOrder.h"
+#include "mainwindow/Wildcard.h"
+#include "platform/Folders.h"
+#include "platform/Platform.h"
+
+namespace quandor {
+
+ListError ErrorFor(int number) { return ListError{number, platform::ErrorText(number)}; }
+
+std::vector<std::string> VolumeRoots(VolumeSource& volumes) {
+  std::vector<std::string> roots;
+  for (const Volume& volume : volumes.Volumes()) roots.push_back(volume.root);
+  return roots;
+}
+
+FileListing ListFilesForSpec(std::string_view spec, std::size_t limit, PathStyle style) {
+  FileListing listing;
+  std::size_t at = spec.rfind(Separator(style));
+  if (style == PathStyle::Windows) {
+    const std::size_t slash = spec.rfind('/');
+    if (slash != std::string_view::npos && (at == std::string_view::npos || slash > at)) at = slash;
+  }
+  if (at == std::string_view::npos) {
+    listing.error = ErrorFor(platform::ErrorPathNotFound());
+    return listing;
+  }
+  const auto folder = NormalizeFolder(spec.substr(0, at + 1), style);
+  if (!folder) {
+    listing.error = ErrorFor(platform::ErrorPathNotFound());
+    return listing;
+  }
+  listing.pattern = std::string(spec.substr(at + 1));
+  if (style == PathStyle::Windows && listing.pattern.find_first_of(":|") != std::string::npos) {
+    listing.error = ErrorFor(platform::ErrorInvalidName());
+    return listing;
+  }
+  platform::FolderContents contents = platform::ListFolder(*folder, false);
+  if (contents.error != 0) {
+    listing.error = ErrorFor(contents.error);
+    return listing;
+  }
+  listing.folder = *folder;
+  const FilePattern pattern(listing.pattern);
+  if (pattern.MatchesNothing()) return listing;
+  for (std::string& name : contents.files) {
+    if (pattern.Matches(name)) listing.names.push_back(std::move(name));
+  }
+  SortNames(listing.names);
+  if (listing.names.size() > limit) listing.names.resize(limit);
+  return listing;
+}
+
+FolderView OpenFolder(std::string_view path, VolumeSource* volumes, PathStyle style) {
+  FolderView view;
+  const auto folder = NormalizeFolder(path, style);
+  if (!folder) {
+    view.error = ErrorFor(platform::ErrorPathNotFound());
+    return view;
+  }
+  if (volumes) {
+    const auto root = DriveOfPath(*folder, VolumeRoots(*volumes), style);
+    if (!root) {
+      view.error = ErrorFor(platform::ErrorNoSuchDrive());
+      return view;
+    }
+    if (const int error = volumes->ReadError(*root); error != 0) {
+      view.error = ErrorFor(error);
+      return view;
+    }
+  }
+  platform::FolderContents contents = platform::ListFolder(*folder, true);
+  if (contents.error != 0) {
+    view.error = ErrorFor(contents.error);
+    return view;
+  }
+  view.folder = *folder;
+  view.subfolders = std::move(contents.folders);
+  SortNames(view.subfolders);
+  return view;
+}
+
+}  // namespace quandor

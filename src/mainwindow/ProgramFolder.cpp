@@ -1,0 +1,16 @@
+#include "mainwindow/ProgramFolder.h"
+
+#include "common/Text.h"
+#include "mainwindow/PathSpec.h"
+
+namespace quandor::browser {
+
+bool GoToProgramFolder(BrowserControls& c, const std::string& programFolder) {
+  if (c.SetDrive(programFolder)) return false;
+  if (c.SetFolder(Trim(programFolder))) return false;
+  // The guarded join built on the program's folder rather than the folder list's.
+  const std::string spec = Trim(GuardedJoin(programFolder, c.Pattern(), PatternText::Trimmed));
+  return !c.SetFileSpec(spec);
+}
+
+}  // namespace quandor::browser

@@ -1,0 +1,33 @@
+#pragma once
+// File-name patterns matched as Windows matches them, without regard to case:
+//   "*" any run of characters, "?" exactly one character;
+//   "*.*" every name; a pattern ending in ".*" also matches names without a dot ("abc.*"
+//   matches "abc"); a pattern ending in "." matches only names without a dot ("*." lists
+//   the names that have no extension);
+//   several patterns separated by ";" (spaces around each ignored) match a name when any
+//   of them does. An empty pattern matches nothing.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quandor {
+
+class FilePattern {
+ public:
+  explicit FilePattern(std::string_view text);
+
+  bool Matches(std::string_view name) const;
+  // True when no part of the text can match anything (empty, or only ";" and spaces).
+  bool MatchesNothing() const { return parts_.empty(); }
+
+ private:
+  enum class Kind { Plain, AlsoWithoutDot, OnlyWithoutDot };
+  struct Part {
+    Kind kind = Kind::Plain;
+    std::u32string glob;        // folded
+    std::u32string withoutDot;  // folded; the glob a dotless name is held against
+  };
+  std::vector<Part> parts_;
+};
+
+}  // namespace quandor

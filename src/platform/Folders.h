@@ -1,0 +1,22 @@
+#pragma once
+// Reading a folder once: its files and its sub-folders, hidden entries left out.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct FolderContents {
+  int error = 0;  // 0, or the platform's error number when the folder cannot be read
+  std::vector<std::string> files;    // plain names of what is not a folder, hidden left out
+  std::vector<std::string> folders;  // plain names of sub-folders, hidden left out
+};
+
+// Reads the folder in one pass. Hidden: Linux names beginning with "."; Windows entries with
+// the hidden or the system attribute. "." and ".." are never listed. `wantFolders` false
+// skips collecting sub-folders (the file list needs none).
+FolderContents ListFolder(const std::string& folder, bool wantFolders = true);
+
+// 0 when the folder can be opened for listing, else the platform's error number.
+int FolderReadError(const std::string& folder);
+
+}  // namespace platform

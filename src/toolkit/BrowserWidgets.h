@@ -1,0 +1,51 @@
+#pragma once
+// The browser's controls as the handlers see them, on the toolkit's widgets. The window
+// builds one over its lists and wires the lists' callbacks to its handlers.
+#include <QLineEdit>
+
+#include "mainwindow/BrowserControls.h"
+#include "toolkit/ChosenList.h"
+#include "toolkit/DriveList.h"
+#include "toolkit/FileList.h"
+#include "toolkit/FolderList.h"
+
+namespace quandor {
+
+class BrowserWidgets : public BrowserControls {
+ public:
+  BrowserWidgets(DriveList& drives, FolderList& folders, QLineEdit& pattern, FileList& files,
+                 ChosenList& chosen, MessageBoxService& messages);
+
+  std::string Drive() const override;
+  ListError SetDrive(const std::string& pathOrDrive) override;
+  std::string Folder() const override;
+  ListError SetFolder(const std::string& folder) override;
+  std::string Pattern() const override;
+  void SetPattern(const std::string& text) override;
+  ListError SetFileSpec(const std::string& spec) override;
+  void ClearFiles() override;
+  const std::vector<std::string>& FileNames() const override;
+  std::vector<std::int16_t> SelectedFiles() const override;
+  void ClearFileSelection() override;
+  const std::vector<std::string>& ChosenEntries() const override;
+  std::vector<std::int16_t> SelectedChosen() const override;
+  void AddChosen(std::vector<std::string> paths) override;
+  void RemoveChosen(const std::vector<std::int16_t>& rows) override;
+  void ClearChosen() override;
+  void ClearChosenSelection() override;
+  std::size_t ChosenLimit() const override { return chosenLimit; }
+  void Settle() override;
+  MessageBoxService& Messages() override { return messages_; }
+
+  std::size_t chosenLimit = kMaxListEntries;  // smaller in tests
+
+ private:
+  DriveList& drives_;
+  FolderList& folders_;
+  QLineEdit& pattern_;
+  FileList& files_;
+  ChosenList& chosen_;
+  MessageBoxService& messages_;
+};
+
+}  // namespace quandor

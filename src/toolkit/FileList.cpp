@@ -1,0 +1,20 @@
+#include "toolkit/FileList.h"
+
+#include "mainwindow/FileListing.h"
+
+namespace quandor {
+
+FileList::FileList(QWidget* parent) : SelectableList(parent) {}
+
+ListError FileList::setSpec(const std::string& spec) {
+  FileListing listing = ListFilesForSpec(spec, limit_);
+  if (listing.error) return listing.error;
+  folder_ = std::move(listing.folder);
+  pattern_ = std::move(listing.pattern);
+  replaceEntries(std::move(listing.names), {});
+  return {};
+}
+
+void FileList::clearEntries() { replaceEntries({}, {}); }
+
+}  // namespace quandor

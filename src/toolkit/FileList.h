@@ -1,0 +1,34 @@
+#pragma once
+// The file list: the files of one folder that match a pattern, set together by a spec whose
+// last separator splits folder from pattern. Sorted by name without regard to case (ties by
+// exact text), hidden files left out, at most 32,767 entries (the first in that order).
+#include <cstddef>
+#include <string>
+
+#include "mainwindow/ListError.h"
+#include "toolkit/SelectableList.h"
+
+namespace quandor {
+
+class FileList : public SelectableList {
+ public:
+  explicit FileList(QWidget* parent = nullptr);
+
+  // Rebuilds the list at once; a refused spec leaves the list as it was.
+  ListError setSpec(const std::string& spec);
+  // Empties the list (its folder and pattern stay).
+  void clearEntries();
+
+  const std::string& folder() const { return folder_; }
+  const std::string& pattern() const { return pattern_; }
+
+  // How many entries it shows at most; smaller in tests.
+  void setLimit(std::size_t limit) { limit_ = limit; }
+
+ private:
+  std::string folder_;
+  std::string pattern_;
+  std::size_t limit_ = kMaxListEntries;
+};
+
+}  // namespace quandor

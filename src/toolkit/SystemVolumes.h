@@ -1,0 +1,15 @@
+#pragma once
+// The machine's drives. Windows: the drive letters ("C:\"), labels of drives that are ready.
+// Linux: the mounted volumes by mount point, pseudo file systems left out, "/" always there.
+// A drive can be read when its root can be opened as a folder.
+#include "mainwindow/WindowEnvironment.h"
+
+namespace quandor {
+
+class SystemVolumes : public VolumeSource {
+ public:
+  std::vector<Volume> Volumes() override;
+  int ReadError(const std::string& root) override;
+};
+
+}  // namespace quandor

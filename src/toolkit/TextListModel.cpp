@@ -1,0 +1,17 @@
+#include "toolkit/TextListModel.h"
+
+namespace quandor {
+
+int TextListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(texts_.size());
+}
+
+QVariant TextListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= static_cast<int>(texts_.size())) return {};
+  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+    return QString::fromStdString(texts_[static_cast<std::size_t>(index.row())]);
+  }
+  return {};
+}
+
+}  // namespace quandor

@@ -1,0 +1,405 @@
+// The browser handlers over real folders, through a recording stand-in for the window's lists.
+#include "mainwindow/BrowserHandlers.h"
+
+#include <gtest/gtest.h>
+
+#include "mainwindow/PathRules.h"
+#include "mainwindow/PathSpec.h"
+#include "platform/Folders.h"
+#include "platform/Platform.h"
+#include "support/RecordingBrowser.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/ScriptedVolumes.h"
+#include "support/TempDir.h"
+
+namespace quandor {
+namespace {
+
+using test::RecordingBrowser;
+using test::ShownBox;
+
+bool OnWindows() { return platform::NativePathStyle() == platform::PathStyle::Windows; }
+
+std::string Join(const std::string& folder, const std::string& name) {
+  return GuardedJoin(folder, name, PatternText::Untrimmed);
+}
+
+// A readable drive letter other than the given one, or "" (Windows only).
+std::string OtherReadableDrive(const std::string& notThis) {
+  for (char letter = 'C'; letter <= 'Z'; ++letter) {
+    const std::string root = std::string(1, letter) + ":\\";
+    if (letter != notThis[0] && platform::FolderReadError(root) == 0) return root;
+  }
+  return "";
+}
+
+// Two drives and a work folder on the first. On Linux the drives are folders of a temporary
+// folder given as mount points, so their roots hold the test's own files; on Windows they are
+// the temporary folder's drive and another real one.
+class BrowserTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (OnWindows()) {
+      driveA = temp.str().substr(0, 3);
+      driveB = OtherReadableDrive(driveA);
+      work = Join(temp.str(), "work");
+    } else {
+      driveA = Join(temp.str(), "volA");
+      driveB = Join(temp.str(), "volB");
+      work = Join(driveA, "work");
+      volumes.Add("/");
+      temp.Write("volB/b.txt");
+    }
+    volumes.Add(driveA);
+    if (!driveB.empty()) volumes.Add(driveB);
+    for (const char* name : {"work/a.txt", "work/b.doc", "work/c.txt", "work/sub/s.txt"}) {
+      Write(name);
+    }
+  }
+
+  // Writes a file under the work folder's parent ("work/x" is in the work folder).
+  std::string Write(const std::string& relative) {
+    return temp.Write(OnWindows() ? relative : "volA/" + relative);
+  }
+
+  test::TempDir temp;
+  test::ScriptedVolumes volumes;
+  test::ScriptedMessageBox boxes;
+  RecordingBrowser b{volumes, boxes};
+  std::string driveA;
+  std::string driveB;
+  std::string work;
+};
+
+std::vector<std::string> Specs(std::initializer_list<std::string> specs) {
+  std::vector<std::string> out;
+  for (const std::string& spec : specs) out.push_back("spec " + spec);
+  return out;
+}
+
+TEST_F(BrowserTest, ChoosingADriveShowsItsRootByAPlainThenAGuardedRebuild) {
+  if (driveB.empty()) GTEST_SKIP() << "no second readable drive";
+  b.Place(work, " *.txt");
+  ASSERT_FALSE(b.SetDrive(driveB));
+  const std::string root = DriveRoot(driveB);
+  EXPECT_EQ(b.events, (std::vector<std::string>{"drive " + driveB, "folder " + root,
+                                                "spec " + PlainJoin(root, "*.txt"),
+                                                "spec " + GuardedJoin(root, "*.txt")}));
+  EXPECT_EQ(b.Folder(), root);
+  if (!OnWindows()) {
+    EXPECT_EQ(b.files, std::vector<std::string>{"b.txt"});
+  }
+
+  // Back to the first drive: its root, not the folder last used there.
+  ASSERT_FALSE(b.SetDrive(work));
+  EXPECT_EQ(b.Drive(), driveA);
+  EXPECT_EQ(b.Folder(), DriveRoot(driveA));
+  EXPECT_TRUE(boxes.shown.empty());
+
+  if (!OnWindows()) {
+    // The root "/" ends in its separator: only the plain join doubles it.
+    b.events.clear();
+    ASSERT_FALSE(b.SetDrive("/"));
+    EXPECT_EQ(b.events,
+              (std::vector<std::string>{"drive /", "folder /", "spec //*.txt", "spec /*.txt"}));
+  }
+}
+
+TEST_F(BrowserTest, AnUnreadableDriveIsReportedOnceAndAllThreeListsGoBack) {
+  const std::string unreadable = driveB.empty() ? "Q:\\" : driveB;
+  if (driveB.empty()) volumes.Add(unreadable);
+  volumes.MakeUnreadable(unreadable, test::NotReadyError());
+  b.Place(work, "*.txt");
+  const std::vector<std::string> filesBefore = b.files;
+
+  ASSERT_FALSE(b.SetDrive(unreadable));
+
+  const std::string text = platform::ErrorText(test::NotReadyError());
+  const std::string rootA = DriveRoot(driveA);
+  EXPECT_EQ(b.events, (std::vector<std::string>{
+                          "drive " + unreadable, "box " + text,
+                          // the nested change back to the first drive
+                          "drive " + driveA, "folder " + rootA, "spec " + PlainJoin(rootA, "*.txt"),
+                          "spec " + GuardedJoin(rootA, "*.txt"), "settle",
+                          // the saved folder, then the final rebuild
+                          "folder " + work, "spec " + PlainJoin(work, "*.txt"), "settle",
+                          "spec " + GuardedJoin(work, "*.txt")}));
+  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{text, 16, "ファイルノルバス"}}));
+  EXPECT_EQ(b.Drive(), driveA);
+  EXPECT_EQ(b.Folder(), work);
+  EXPECT_EQ(b.files, filesBefore);
+}
+
+TEST_F(BrowserTest, ARefusedPlainRebuildIsReportedAndEmptiesTheFileList) {
+  b.Place(work, "nowhere" + std::string(1, Separator()) + "*.*");
+  b.files = {"a.txt"};
+  ASSERT_FALSE(b.SetFolder(Join(work, "sub")));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].style, 16);
+  EXPECT_EQ(boxes.shown[0].title, "ファイルノルバス");
+  EXPECT_EQ(boxes.shown[0].text,
+            platform::ErrorText(platform::FolderReadError(Join(Join(work, "sub"), "nowhere"))));
+  EXPECT_TRUE(b.files.empty());
+  EXPECT_EQ(b.Folder(), Join(work, "sub"));
+}
+
+TEST_F(BrowserTest, ADriveWhoseRebuildIsRefusedStaysWithTheFileListEmpty) {
+  if (driveB.empty()) GTEST_SKIP() << "no second readable drive";
+  b.Place(work, "nowhere" + std::string(1, Separator()) + "*.*");
+  ASSERT_FALSE(b.SetDrive(driveB));
+  // One report for the folder change's rebuild, one for the drive change's own.
+  EXPECT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(b.Drive(), driveB);
+  EXPECT_EQ(b.Folder(), DriveRoot(driveB));
+  EXPECT_TRUE(b.files.empty());
+}
+
+TEST_F(BrowserTest, APatternTakesEffectAtEnterOrAFolderChange) {
+  b.Place(work);
+  b.SetPattern("  *.txt ");
+  EXPECT_EQ(b.files, (std::vector<std::string>{"a.txt", "b.doc", "c.txt"}));
+
+  int key = 'A';
+  browser::txtFileName_KeyDown(b, key, 0);
+  EXPECT_EQ(key, 'A');
+  EXPECT_TRUE(b.Specs().empty());
+
+  key = 13;
+  browser::txtFileName_KeyDown(b, key, 0);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(b.Specs(), Specs({PlainJoin(work, "*.txt")}));
+  EXPECT_EQ(b.files, (std::vector<std::string>{"a.txt", "c.txt"}));
+  EXPECT_EQ(b.Pattern(), "  *.txt ");
+
+  int character = 13;
+  browser::txtFileName_KeyPress(character);
+  EXPECT_EQ(character, 0);
+  character = 'a';
+  browser::txtFileName_KeyPress(character);
+  EXPECT_EQ(character, 'a');
+
+  b.SetPattern("*.doc");
+  ASSERT_FALSE(b.SetFolder(Join(work, "sub")));
+  EXPECT_EQ(b.Specs().back(), "spec " + Join(Join(work, "sub"), "*.doc"));
+  EXPECT_TRUE(b.files.empty());
+}
+
+class GoToPathSpecTest : public BrowserTest {
+ protected:
+  // Starts on the second drive, so the spec's drive step is a real drive change.
+  void StartOnOtherDrive() {
+    if (driveB.empty()) GTEST_SKIP() << "no second readable drive";
+    b.Place(DriveRoot(driveB));
+  }
+  std::vector<std::string> DriveStepEvents() const {
+    const std::string rootA = DriveRoot(driveA);
+    return {"drive " + driveA, "folder " + rootA, "spec " + PlainJoin(rootA, "*.*"),
+            "spec " + GuardedJoin(rootA, "*.*"), "settle",
+            // the folder step, still with the pattern box's old text
+            "folder " + work, "spec " + PlainJoin(work, "*.*"), "settle", "pattern   *.txt"};
+  }
+};
+
+TEST_F(GoToPathSpecTest, StartupVariantKeepsTheLeadingSpacesOfThePattern) {
+  StartOnOtherDrive();
+  if (IsSkipped()) return;
+  ASSERT_TRUE(browser::GoToPathSpec(b, Join(work, "  *.txt"), browser::GoToVariant::Startup));
+  auto expected = DriveStepEvents();
+  expected.push_back("spec " + Join(work, "  *.txt"));
+  EXPECT_EQ(b.events, expected);
+  EXPECT_EQ(b.Pattern(), "  *.txt");
+  EXPECT_EQ(b.files, (std::vector<std::string>{"a.txt", "c.txt"}));
+}
+
+TEST_F(GoToPathSpecTest, KeyVariantRunsTheEnterHandling) {
+  StartOnOtherDrive();
+  if (IsSkipped()) return;
+  ASSERT_TRUE(browser::GoToPathSpec(b, Join(work, "  *.txt"), browser::GoToVariant::Key));
+  auto expected = DriveStepEvents();
+  expected.push_back("spec " + PlainJoin(work, "*.txt"));
+  EXPECT_EQ(b.events, expected);
+  EXPECT_EQ(b.Pattern(), "  *.txt");
+}
+
+TEST_F(GoToPathSpecTest, ABareDriveMeansItsRoot) {
+  const std::string root = OnWindows() ? driveA : "/";
+  b.Place(work);
+  const std::string spec = root + "*.txt";
+  ASSERT_TRUE(browser::GoToPathSpec(b, spec, browser::GoToVariant::Startup));
+  EXPECT_EQ(b.Folder(), root);
+  EXPECT_EQ(b.Specs().back(), "spec " + spec);
+}
+
+TEST_F(GoToPathSpecTest, StopsAtTheFirstFailure) {
+  b.Place(work);
+  // No separator: Windows moves the drive first; on Linux such a spec names no drive at all.
+  const std::string otherDrive = driveB.empty() ? driveA : driveB;
+  const std::string noSeparator = OnWindows() ? otherDrive.substr(0, 2) + "*.txt" : "*.txt";
+  EXPECT_FALSE(browser::GoToPathSpec(b, noSeparator, browser::GoToVariant::Key));
+  if (OnWindows()) {
+    EXPECT_EQ(b.Drive(), otherDrive);
+    EXPECT_EQ(b.events.back(), "settle");
+    EXPECT_EQ(b.Pattern(), "*.*");
+  } else {
+    EXPECT_TRUE(b.events.empty());
+  }
+
+  b.Place(work);
+  EXPECT_FALSE(browser::GoToPathSpec(b, Join(Join(work, "missing"), "*.txt"),
+                                     browser::GoToVariant::Startup));
+  EXPECT_EQ(b.events, std::vector<std::string>{"settle"});  // same drive: no change
+  EXPECT_EQ(b.Pattern(), "*.*");
+  EXPECT_EQ(b.Folder(), work);
+
+  b.Place(work);
+
+  const std::string noDrive = OnWindows() ? "Q:\\x\\*.*" : "relative/x/*.*";
+  EXPECT_FALSE(browser::GoToPathSpec(b, noDrive, browser::GoToVariant::Startup));
+  EXPECT_TRUE(b.events.empty());
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+// ---- add and remove ----------------------------------------------------------------------
+
+TEST_F(BrowserTest, AddSelectedTwiceLeavesOneEntryAndClearsTheSelection) {
+  b.Place(work);
+  b.SelectFiles({"c.txt", "a.txt"});
+  browser::cmdAdd_Click(b);
+  EXPECT_EQ(b.chosen, (std::vector<std::string>{Join(work, "a.txt"), Join(work, "c.txt")}));
+  EXPECT_TRUE(b.SelectedFiles().empty());
+  b.SelectFiles({"a.txt"});
+  browser::File1_DblClick(b);
+  EXPECT_EQ(b.chosen.size(), 2u);
+  EXPECT_TRUE(b.SelectedFiles().empty());
+}
+
+TEST_F(BrowserTest, AddAtARootJoinsWithOneSeparator) {
+  b.Place(work);
+  b.folder = OnWindows() ? driveA : "/";
+  b.files = {"x.txt"};
+  b.fileSelected = {true};
+  browser::cmdAdd_Click(b);
+  b.fileSelected = {true};
+  browser::cmdAdd_Click(b);
+  EXPECT_EQ(b.chosen, std::vector<std::string>{b.folder + "x.txt"});
+}
+
+TEST_F(BrowserTest, SameNameFromTwoFoldersGivesTwoEntries) {
+  Write("work/sub/a.txt");
+  b.Place(work);
+  b.SelectFiles({"a.txt"});
+  browser::cmdAdd_Click(b);
+  ASSERT_FALSE(b.SetFolder(Join(work, "sub")));
+  b.SelectFiles({"a.txt"});
+  browser::cmdAdd_Click(b);
+  EXPECT_EQ(b.chosen,
+            (std::vector<std::string>{Join(work, "a.txt"), Join(Join(work, "sub"), "a.txt")}));
+}
+
+TEST_F(BrowserTest, AddWithNothingSelectedOrNothingListedChangesNothing) {
+  b.Place(work);
+  b.chosen = {Join(work, "z")};
+  b.chosenSelected = {true};
+  browser::cmdAdd_Click(b);
+  EXPECT_EQ(b.chosen, std::vector<std::string>{Join(work, "z")});
+  EXPECT_TRUE(b.SelectedFiles().empty());
+  EXPECT_EQ(b.SelectedChosen(), std::vector<std::int16_t>{0});
+
+  b.Place(Join(work, "sub"), "*.none");
+  ASSERT_TRUE(b.files.empty());
+  browser::cmdAllAdd_Click(b);
+  EXPECT_EQ(b.chosen.size(), 1u);
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(BrowserTest, AddAllTakesEveryFileAndKeepsTheSelection) {
+  b.Place(work);
+  b.SelectFiles({"b.doc"});
+  b.chosen = {Join(work, "a.txt"), Join(work, "zz")};
+  b.chosenSelected = {false, true};
+  browser::cmdAllAdd_Click(b);
+  EXPECT_EQ(b.chosen, (std::vector<std::string>{Join(work, "a.txt"), Join(work, "b.doc"),
+                                                Join(work, "c.txt"), Join(work, "zz")}));
+  EXPECT_EQ(b.SelectedFiles(), std::vector<std::int16_t>{1});
+  // Marks follow their entries through the merge.
+  EXPECT_EQ(b.SelectedChosen(), std::vector<std::int16_t>{3});
+}
+
+TEST_F(BrowserTest, AddSelectedComparesWithUntrimmedEntriesAddAllWithTrimmedOnes) {
+  // An entry that differs from a file's path only by a trailing space.
+  const std::string spaced = Join(work, "a.txt") + " ";
+  b.Place(work);
+  b.chosen = {spaced};
+  b.chosenSelected = {false};
+  b.SelectFiles({"a.txt"});
+  browser::cmdAdd_Click(b);
+  EXPECT_EQ(b.chosen, (std::vector<std::string>{Join(work, "a.txt"), spaced}));
+
+  b.chosen = {spaced};
+  b.chosenSelected = {false};
+  browser::cmdAllAdd_Click(b);
+  EXPECT_EQ(b.chosen, (std::vector<std::string>{spaced, Join(work, "b.doc"), Join(work, "c.txt")}));
+}
+
+TEST_F(BrowserTest, AFileWhoseNameEndsInASpaceIsAddedAgainBySelection) {
+  if (OnWindows()) GTEST_SKIP() << "Windows names cannot end in a space";
+  Write("work/d ");
+  b.Place(work);
+  for (int round = 0; round < 2; ++round) {
+    b.SelectFiles({"d "});
+    browser::cmdAdd_Click(b);
+  }
+  // The trimmed path never equals the untrimmed entry: a scan of the list adds it each time.
+  EXPECT_EQ(b.chosen, (std::vector<std::string>{Join(work, "d "), Join(work, "d ")}));
+  browser::cmdAllErase_Click(b);
+  browser::cmdAllAdd_Click(b);
+  browser::cmdAllAdd_Click(b);
+  EXPECT_EQ(b.chosen.size(), 4u);  // a.txt, b.doc, c.txt and "d " once
+}
+
+TEST_F(BrowserTest, RemoveSelectedTakesExactlyThoseAndClearsTheMarks) {
+  b.Place(work);
+  b.chosen = {"1", "2", "3", "4", "5"};
+  b.chosenSelected = {true, false, true, false, true};
+  browser::cmdErase_Click(b);
+  EXPECT_EQ(b.chosen, (std::vector<std::string>{"2", "4"}));
+  EXPECT_TRUE(b.SelectedChosen().empty());
+
+  b.SelectChosen({1});
+  browser::lstFileList_DblClick(b);
+  EXPECT_EQ(b.chosen, std::vector<std::string>{"2"});
+
+  browser::cmdErase_Click(b);  // nothing selected
+  EXPECT_EQ(b.chosen, std::vector<std::string>{"2"});
+  browser::cmdAllErase_Click(b);
+  EXPECT_TRUE(b.chosen.empty());
+}
+
+TEST_F(BrowserTest, AnAddThatReachesTheLimitAddsWhatFitsAndSaysHowManyDidNot) {
+  b.Place(work);
+  b.chosenLimit = 3;
+  b.chosen = {Join(work, "a.txt")};
+  b.chosenSelected = {false};
+  Write("work/d.txt");
+  Write("work/e.txt");
+  b.Place(work);
+  browser::cmdAllAdd_Click(b);  // a.txt is there; b.doc and c.txt fit; d.txt, e.txt do not
+  EXPECT_EQ(b.chosen, (std::vector<std::string>{Join(work, "a.txt"), Join(work, "b.doc"),
+                                                Join(work, "c.txt")}));
+  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{"一覧に追加できるファイルは 32,767 個までです\r"
+                                                 "2 個のファイルは追加されませんでした",
+                                                 64, "ファイルノルバス"}}));
+  // Full, and nothing new: no message.
+  boxes.shown.clear();
+  b.SelectFiles({"a.txt"});
+  browser::cmdAdd_Click(b);
+  EXPECT_TRUE(boxes.shown.empty());
+  b.SelectFiles({"d.txt"});
+  browser::cmdAdd_Click(b);
+  EXPECT_EQ(b.chosen.size(), 3u);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(b.SelectedFiles().empty());
+}
+
+}  // namespace
+}  // namespace quandor

@@ -1,0 +1,149 @@
+#include "support/RecordingBrowser.h"
+
+#include <algorithm>
+
+#include "mainwindow/BrowserHandlers.h"
+#include "mainwindow/FileListing.h"
+#include "mainwindow/NameOrder.h"
+#include "mainwindow/PathRules.h"
+#include "mainwindow/PathSpec.h"
+#include "platform/Paths.h"
+
+namespace quandor::test {
+
+// Writes each box into the event log before the test's own service sees it.
+class RecordingBrowser::LoggingBox : public MessageBoxService {
+ public:
+  explicit LoggingBox(RecordingBrowser& owner) : owner_(owner) {}
+  int Show(const std::string& text, int style, const std::string& title) override {
+    owner_.events.push_back("box " + text);
+    return owner_.messages_.Show(text, style, title);
+  }
+
+ private:
+  RecordingBrowser& owner_;
+};
+
+RecordingBrowser::RecordingBrowser(VolumeSource& volumes, MessageBoxService& messages)
+    : volumes_(volumes), messages_(messages), loggingBox_(std::make_unique<LoggingBox>(*this)) {}
+
+MessageBoxService& RecordingBrowser::Messages() { return *loggingBox_; }
+
+ListError RecordingBrowser::SetDrive(const std::string& pathOrDrive) {
+  const auto root = DriveOfPath(pathOrDrive, VolumeRoots(volumes_));
+  if (!root) return ErrorFor(platform::ErrorNoSuchDrive());
+  if (*root == drive) return {};
+  drive = *root;
+  events.push_back("drive " + drive);
+  browser::Drive1_Change(*this);
+  return {};
+}
+
+ListError RecordingBrowser::SetFolder(const std::string& path) {
+  FolderView view = OpenFolder(path, &volumes_);
+  if (view.error) return view.error;
+  if (view.folder == folder) return {};
+  folder = view.folder;
+  events.push_back("folder " + folder);
+  browser::Dir1_Change(*this);
+  return {};
+}
+
+void RecordingBrowser::SetPattern(const std::string& text) {
+  pattern = text;
+  events.push_back("pattern " + text);
+}
+
+ListError RecordingBrowser::SetFileSpec(const std::string& spec) {
+  FileListing listing = ListFilesForSpec(spec, fileLimit);
+  if (listing.error) {
+    events.push_back("refused " + spec);
+    return listing.error;
+  }
+  events.push_back("spec " + spec);
+  files = std::move(listing.names);
+  fileSelected.assign(files.size(), false);
+  return {};
+}
+
+void RecordingBrowser::ClearFiles() {
+  files.clear();
+  fileSelected.clear();
+}
+
+std::vector<std::int16_t> RecordingBrowser::SelectedFiles() const {
+  std::vector<std::int16_t> rows;
+  for (std::size_t i = 0; i < fileSelected.size(); ++i) {
+    if (fileSelected[i]) rows.push_back(static_cast<std::int16_t>(i));
+  }
+  return rows;
+}
+
+void RecordingBrowser::ClearFileSelection() { fileSelected.assign(files.size(), false); }
+
+std::vector<std::int16_t> RecordingBrowser::SelectedChosen() const {
+  std::vector<std::int16_t> rows;
+  for (std::size_t i = 0; i < chosenSelected.size(); ++i) {
+    if (chosenSelected[i]) rows.push_back(static_cast<std::int16_t>(i));
+  }
+  return rows;
+}
+
+void RecordingBrowser::AddChosen(std::vector<std::string> paths) {
+  const std::vector<std::size_t> moved = MergeSorted(chosen, std::move(paths));
+  std::vector<bool> marks(chosen.size(), false);
+  for (std::size_t i = 0; i < moved.size(); ++i) marks[moved[i]] = chosenSelected[i];
+  chosenSelected = std::move(marks);
+}
+
+void RecordingBrowser::RemoveChosen(const std::vector<std::int16_t>& rows) {
+  std::vector<bool> drop(chosen.size(), false);
+  for (std::int16_t row : rows) drop.at(static_cast<std::size_t>(row)) = true;
+  std::vector<std::string> kept;
+  std::vector<bool> keptMarks;
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    if (drop[i]) continue;
+    kept.push_back(std::move(chosen[i]));
+    keptMarks.push_back(chosenSelected[i]);
+  }
+  chosen = std::move(kept);
+  chosenSelected = std::move(keptMarks);
+}
+
+void RecordingBrowser::ClearChosen() {
+  chosen.clear();
+  chosenSelected.clear();
+}
+
+void RecordingBrowser::ClearChosenSelection() { chosenSelected.assign(chosen.size(), false); }
+
+void RecordingBrowser::Place(const std::string& folderPath, const std::string& patternText) {
+  drive = DriveOfPath(folderPath, VolumeRoots(volumes_)).value_or("");
+  folder = OpenFolder(folderPath, nullptr).folder;
+  pattern = patternText;
+  FileListing listing = ListFilesForSpec(GuardedJoin(folder, pattern), fileLimit);
+  files = std::move(listing.names);
+  fileSelected.assign(files.size(), false);
+  events.clear();
+}
+
+void RecordingBrowser::SelectFiles(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const auto it = std::find(files.begin(), files.end(), name);
+    if (it != files.end()) fileSelected[static_cast<std::size_t>(it - files.begin())] = true;
+  }
+}
+
+void RecordingBrowser::SelectChosen(const std::vector<std::int16_t>& rows) {
+  for (std::int16_t row : rows) chosenSelected.at(static_cast<std::size_t>(row)) = true;
+}
+
+std::vector<std::string> RecordingBrowser::Specs() const {
+  std::vector<std::string> specs;
+  for (const std::string& event : events) {
+    if (event.starts_with("spec ") || event.starts_with("refused ")) specs.push_back(event);
+  }
+  return specs;
+}
+
+}  // namespace quandor::test

@@ -1,0 +1,68 @@
+#pragma once
+// The browser's controls without widgets, over real folders, with the same listing rules as
+// the toolkit's lists. Every step the handlers take is written to `events`, so a test can
+// compare the order of nested rebuilds with the one the handlers must follow.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mainwindow/BrowserControls.h"
+#include "mainwindow/WindowEnvironment.h"
+
+namespace quandor::test {
+
+class RecordingBrowser : public BrowserControls {
+ public:
+  RecordingBrowser(VolumeSource& volumes, MessageBoxService& messages);
+
+  std::string Drive() const override { return drive; }
+  ListError SetDrive(const std::string& pathOrDrive) override;
+  std::string Folder() const override { return folder; }
+  ListError SetFolder(const std::string& path) override;
+  std::string Pattern() const override { return pattern; }
+  void SetPattern(const std::string& text) override;
+  ListError SetFileSpec(const std::string& spec) override;
+  void ClearFiles() override;
+  const std::vector<std::string>& FileNames() const override { return files; }
+  std::vector<std::int16_t> SelectedFiles() const override;
+  void ClearFileSelection() override;
+  const std::vector<std::string>& ChosenEntries() const override { return chosen; }
+  std::vector<std::int16_t> SelectedChosen() const override;
+  void AddChosen(std::vector<std::string> paths) override;
+  void RemoveChosen(const std::vector<std::int16_t>& rows) override;
+  void ClearChosen() override;
+  void ClearChosenSelection() override;
+  std::size_t ChosenLimit() const override { return chosenLimit; }
+  void Settle() override { events.push_back("settle"); }
+  MessageBoxService& Messages() override;
+
+  // Puts the lists on a folder without running any handler (the starting state of a test).
+  void Place(const std::string& folderPath, const std::string& patternText = "*.*");
+  // Marks the file-list entries with these names as selected.
+  void SelectFiles(const std::vector<std::string>& names);
+  void SelectChosen(const std::vector<std::int16_t>& rows);
+  // The events that gave the file list a spec, in order.
+  std::vector<std::string> Specs() const;
+
+  std::string drive;
+  std::string folder;
+  std::string pattern = "*.*";
+  std::vector<std::string> files;
+  std::vector<bool> fileSelected;
+  std::vector<std::string> chosen;
+  std::vector<bool> chosenSelected;
+  std::size_t chosenLimit = kMaxListEntries;
+  std::size_t fileLimit = kMaxListEntries;
+  // "drive <root>", "folder <path>", "spec <spec>", "refused <spec>", "box <text>",
+  // "pattern <text>", "settle"
+  std::vector<std::string> events;
+
+ private:
+  VolumeSource& volumes_;
+  MessageBoxService& messages_;
+  std::unique_ptr<MessageBoxService> loggingBox_;
+  class LoggingBox;
+};
+
+}  // namespace quandor::test

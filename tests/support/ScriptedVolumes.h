@@ -1,0 +1,35 @@
+#pragma once
+// A volume source for tests: a chosen list of drives, each readable as the system finds it
+// unless the test makes it unreadable with an error number of its choice (a drive without a
+// medium cannot be had on a test machine).
+#include <map>
+#include <string>
+#include <vector>
+
+#include "mainwindow/WindowEnvironment.h"
+
+namespace quandor::test {
+
+class ScriptedVolumes : public VolumeSource {
+ public:
+  ScriptedVolumes() = default;
+  explicit ScriptedVolumes(std::vector<std::string> roots);
+
+  void Add(const std::string& root, const std::string& label = "");
+  void MakeUnreadable(const std::string& root, int errorNumber) { errors_[root] = errorNumber; }
+
+  std::vector<Volume> Volumes() override { return volumes_; }
+  int ReadError(const std::string& root) override;
+
+  // How often ReadError was asked about a root.
+  int readChecks = 0;
+
+ private:
+  std::vector<Volume> volumes_;
+  std::map<std::string, int> errors_;
+};
+
+// The error number a drive without a medium gives: ERROR_NOT_READY on Windows, EIO on Linux.
+int NotReadyError();
+
+}  // namespace quandor::test
