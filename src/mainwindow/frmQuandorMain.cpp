@@ -24,8 +24,8 @@
 #include "toolkit/BrowserWidgets.h"
 #include "toolkit/CountingMessageBox.h"
 #include "toolkit/KeyPreview.h"
-#include "toolkit/PatternBox.h"
 #include "toolkit/LineShape.h"
+#include "toolkit/PatternBox.h"
 #include "toolkit/Twips.h"
 
 namespace quandor {
@@ -129,7 +129,8 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
   CreateMenus();
   CreateBrowser();
   setFixedSize(sizeHint());
-  keyPreview_ = new KeyPreview(this, [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
+  keyPreview_ =
+      new KeyPreview(this, [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
   Form_Load();
 }
 
@@ -388,7 +389,7 @@ void frmQuandorMain::ShowCentred() {
 void frmQuandorMain::Form_QueryUnload(int& Cancel) {
   const int answer =
       messages_->Show("プログラムを終了します\rよろしいですか？",
-                            mb::kYesNo | mb::kIconQuestion | mb::kDefaultButton2, kMessageTitle);
+                      mb::kYesNo | mb::kIconQuestion | mb::kDefaultButton2, kMessageTitle);
   if (answer != mb::kAnswerYes) {
     Cancel = 1;
     return;

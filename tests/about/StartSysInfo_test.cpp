@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ScriptedLauncher.h"
 #include "ScriptedSysInfoSystem.h"
+#include "support/ScriptedLauncher.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"
 

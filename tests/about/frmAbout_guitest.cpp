@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QWindow>
 
-#include "support/ScriptedLauncher.h"
 #include "ScriptedSysInfoSystem.h"
 #include "about/frmAbout.h"
+#include "support/ScriptedLauncher.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"
 #include "toolkit/AppIcon.h"

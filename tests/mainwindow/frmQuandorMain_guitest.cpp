@@ -16,8 +16,8 @@
 #include "toolkit/DriveList.h"
 #include "toolkit/FileList.h"
 #include "toolkit/FolderList.h"
-#include "toolkit/PatternBox.h"
 #include "toolkit/LineShape.h"
+#include "toolkit/PatternBox.h"
 
 namespace quandor {
 namespace {
