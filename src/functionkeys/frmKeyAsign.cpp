@@ -6,6 +6,7 @@
 #include "common/FuncKeyNames.h"
 #include "common/Text.h"
 #include "functionkeys/KeyAssignment.h"
+#include "toolkit/KeyPanel.h"
 #include "toolkit/KeyPreview.h"
 #include "toolkit/Twips.h"
 
@@ -58,21 +59,8 @@ frmKeyAsign::frmKeyAsign(SharedState& state, MessageBoxService& messages,
   Label1[1] = label("Label1(1)", QStringLiteral("割り付けるﾃﾞｰﾀ："),
                     TwipsRect(255, 1110, 1260, 210), false);
   lblMsg[1] = label("lblMsg(1)", QString(), TwipsRect(1515, 1110, 5445, 240), true);
-  for (int i = 0; i < 12; ++i) {
-    const QByteArray midasi = "lblMidasi(" + QByteArray::number(i) + ")";
-    QLabel* key = label(midasi.constData(), QStringLiteral("F%1").arg(i + 1),
-                        TwipsRect(180, 1620 + 270 * i, 465, 270), true);
-    key->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    key->setAutoFillBackground(true);
-    QPalette palette = key->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::HighlightedText));
-    key->setPalette(palette);
-    lblMidasi[i] = key;
-    const QByteArray function = "lblFunction(" + QByteArray::number(i) + ")";
-    lblFunction[i] =
-        label(function.constData(), QString(), TwipsRect(660, 1620 + 270 * i, 6300, 270), true);
-  }
+  BuildKeyPanel(this, TwipsRect(180, 1620, 465, 270), TwipsRect(660, 1620, 6300, 270), Px(270),
+                lblMidasi, lblFunction);
   cmdExit = new QPushButton(QStringLiteral("閉じる"), this);
   cmdExit->setObjectName("cmdExit");
   cmdExit->setGeometry(TwipsRect(5205, 5100, 1770, 390));
@@ -89,15 +77,7 @@ frmKeyAsign::frmKeyAsign(SharedState& state, MessageBoxService& messages,
 frmKeyAsign::~frmKeyAsign() = default;
 
 void frmKeyAsign::Form_Load() {
-  if (state_.KeyboardKind == 1) {
-    for (int i : {10, 11}) {
-      lblFunction[i]->setVisible(false);
-      lblMidasi[i]->setVisible(false);
-    }
-    for (int i = 0; i < 10; ++i) {
-      lblMidasi[i]->setText(QString::fromStdString(KeyName(1, kKeyF1 + i)));
-    }
-  }
+  if (state_.KeyboardKind == 1) ShowTenKeyPanel(lblMidasi, lblFunction);
   lblMsg[0]->setText(QString::fromStdString(AssignKindCaption(state_.AssignKind)));
   lblMsg[1]->setText(QString::fromStdString(" " + Trim(state_.AssignData)));
   for (int i = 0; i < 12; ++i) {

@@ -23,6 +23,7 @@
 #include "toolkit/AppIcon.h"
 #include "toolkit/BrowserWidgets.h"
 #include "toolkit/CountingMessageBox.h"
+#include "toolkit/KeyPanel.h"
 #include "toolkit/KeyPreview.h"
 #include "toolkit/LineShape.h"
 #include "toolkit/PatternBox.h"
@@ -202,24 +203,8 @@ void frmQuandorMain::CreateControls(QWidget* client) {
 
   Label1[11] = label("Label1(11)", QStringLiteral("ファンクションキーの割付"),
                      TwipsRect(7245, 210, 2040, 195));
-  for (int i = 0; i < 12; ++i) {
-    const QByteArray midasi = "lblMidasi(" + QByteArray::number(i) + ")";
-    QLabel* key = label(midasi.constData(), QStringLiteral("F%1").arg(i + 1),
-                        TwipsRect(7215, 435 + 270 * i, 450, 270));
-    key->setFrameStyle(QFrame::Box | QFrame::Plain);
-    key->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    key->setAutoFillBackground(true);
-    QPalette palette = key->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::HighlightedText));
-    key->setPalette(palette);
-    lblMidasi[i] = key;
-    const QByteArray function = "lblFunction(" + QByteArray::number(i) + ")";
-    QLabel* value =
-        label(function.constData(), QString(), TwipsRect(7665, 435 + 270 * i, 2970, 270));
-    value->setFrameStyle(QFrame::Box | QFrame::Plain);
-    lblFunction[i] = value;
-  }
+  BuildKeyPanel(client, TwipsRect(7215, 435, 450, 270), TwipsRect(7665, 435, 2970, 270), Px(270),
+                lblMidasi, lblFunction);
 
   Label1[4] = label("Label1(4)", QStringLiteral("設定日時"), TwipsRect(7440, 5475, 810, 195));
   cmbYear = dateBox("cmbYear", TwipsRect(7305, 5685, 795, 300));
@@ -328,14 +313,8 @@ void frmQuandorMain::Form_Load() {
   // 1. The keyboard kind: a keyboard with ten function keys drops F11 and F12.
   state_.KeyboardKind = 0;
   if (KeyboardKindFromCode(env_.keyboardTypeCode) == 1) {
-    for (int i : {10, 11}) {
-      lblFunction[i]->setVisible(false);
-      lblMidasi[i]->setVisible(false);
-    }
+    ShowTenKeyPanel(lblMidasi, lblFunction);
     state_.KeyboardKind = 1;
-    for (int i = 0; i < 10; ++i) {
-      lblMidasi[i]->setText(QString::fromStdString(KeyName(1, kKeyF1 + i)));
-    }
   }
   // 2-3. The settings: read the file, or write a fresh one at a first start.
   state_.IniDir = env_.settingsDir;
