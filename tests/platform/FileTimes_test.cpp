@@ -80,6 +80,8 @@ TEST(SystemTimeToFileTime, RefusesFieldsOutOfRange) {
       Fields(1600, 12, 31),      Fields(2024, 0, 1),           Fields(2024, 13, 1),
       Fields(2024, 1, 0),        Fields(2024, 1, 32),          Fields(2024, 1, 1, 24),
       Fields(2024, 1, 1, 0, 60), Fields(2024, 1, 1, 0, 0, 60), Fields(2024, 1, 1, 0, 0, 0, 1000),
+      Fields(2023, 2, 29),       Fields(2024, 2, 30),          Fields(2024, 4, 31),
+      Fields(1900, 2, 29),
   };
   for (const SystemTime& st : cases) {
     FileTime ft;
