@@ -79,7 +79,7 @@ frmKeyAsign::~frmKeyAsign() = default;
 void frmKeyAsign::Form_Load() {
   if (state_.KeyboardKind == 1) ShowTenKeyPanel(lblMidasi, lblFunction);
   lblMsg[0]->setText(QString::fromStdString(AssignKindCaption(state_.AssignKind)));
-  lblMsg[1]->setText(QString::fromStdString(" " + Trim(state_.AssignData)));
+  lblMsg[1]->setText(QString::fromStdString(std::string(" ").append(Trim(state_.AssignData))));
   for (int i = 0; i < 12; ++i) {
     lblFunction[i]->setText(QString::fromStdString(ValueLabel(state_.FuncKey[i])));
   }

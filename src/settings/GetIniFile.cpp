@@ -11,8 +11,8 @@ namespace {
 
 bool ReadAll(SharedState& state, SettingsWindow& window) {
   for (int i = 0; i < 12; ++i) {
-    const std::string value =
-        platform::ReadProfileString(state.IniDir, "Function Key", "F" + std::to_string(i + 1));
+    const std::string value = platform::ReadProfileString(
+        state.IniDir, "Function Key", std::string("F").append(std::to_string(i + 1)));
     state.FuncKey[i] = Trim(value);
     window.SetFunctionLabel(i, ValueLabel(state.FuncKey[i]));
   }

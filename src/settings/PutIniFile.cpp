@@ -42,7 +42,10 @@ std::string IniFileBytes(const SharedState& state, const SettingsWindow& window)
   line(platform::ToAnsi(std::string(kCommentLine)));
   line("[Function Key]");
   for (std::size_t n = 1; n <= state.FuncKey.size(); ++n) {
-    line("F" + std::to_string(n) + "=" + SafeValue(state.FuncKey[n - 1]));
+    line(std::string("F")
+             .append(std::to_string(n))
+             .append("=")
+             .append(SafeValue(state.FuncKey[n - 1])));
   }
   line("\r");  // line 15 holds one carriage return before its line end
   line("[File]");
