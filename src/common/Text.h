@@ -18,6 +18,10 @@ std::string TrimWide(std::string_view text);
 // and the full-width plus and minus count as their ASCII forms. Anything else: nullopt.
 std::optional<int16_t> ParseWhole16(std::string_view text);
 
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or codes past
+// U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
+
 // Decimal digits grouped in threes with the given separator ("#,0").
 std::string GroupThousands(long long value, std::string_view separator);
 

@@ -45,6 +45,17 @@ TEST(Trim, RemovesOnlyAsciiSpacesAroundTheText) {
   EXPECT_EQ(TrimWide("\xE3\x80\x80x "), "x");
 }
 
+TEST(IsValidUtf8, AcceptsWellFormedTextOnly) {
+  EXPECT_TRUE(IsValidUtf8(""));
+  EXPECT_TRUE(IsValidUtf8("abc"));
+  EXPECT_TRUE(IsValidUtf8("日本語 ﾌｧｲﾙ \xF0\x9F\x98\x80"));
+  EXPECT_FALSE(IsValidUtf8("caf\xE9"));       // Latin-1
+  EXPECT_FALSE(IsValidUtf8("\x83\x5C"));      // Shift_JIS
+  EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));      // overlong "/"
+  EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));  // a surrogate
+  EXPECT_FALSE(IsValidUtf8("\xE6\x97"));      // cut short
+}
+
 TEST(GroupThousands, GroupsInThrees) {
   EXPECT_EQ(GroupThousands(0, ","), "0");
   EXPECT_EQ(GroupThousands(999, ","), "999");

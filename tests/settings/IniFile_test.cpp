@@ -282,6 +282,18 @@ TEST(PutIniFile, AValueTheCodePageCannotHoldIsWrittenEmpty) {
   EXPECT_NE(f.FileBytes().find(line), std::string::npos);
 }
 
+#ifndef _WIN32
+TEST(PutIniFile, AFolderNameThatIsNotUtf8IsWrittenEmpty) {
+  IniFixture f;
+  f.window.folder = Below(f.dir.str(), "caf\xE9");
+  f.state.FuncKey[0] = f.window.folder + "/*.*";
+  PutIniFile(f.state, f.window, f.messages);
+  const std::string bytes = f.FileBytes();
+  EXPECT_NE(bytes.find("\r\nF1=\r\n"), std::string::npos);
+  EXPECT_TRUE(bytes.ends_with("\r\nLastPath=\r\n"));
+}
+#endif
+
 void ExpectOneSaveFailedBox(const ScriptedMessageBox& messages, const std::string& path) {
   ASSERT_EQ(messages.shown.size(), 1u);
   const auto& box = messages.shown[0];

@@ -87,6 +87,17 @@ TEST(ReadProfileString, ReadsAFileWrittenInCodePage932) {
   EXPECT_EQ(platform::ReadProfileString(dir.str(), "File", "LastPath"), utf8);
 }
 
+#ifndef _WIN32
+TEST(ReadProfileString, AStrayByteOnOneLineLeavesTheUtf8LinesAsWritten) {
+  // A Latin-1 "é" (E9) on F2's line; F1 holds a Japanese folder in UTF-8.
+  const std::string japanese = "/home/u/\xE6\x97\xA5\xE6\x9C\xAC/*.*";  // 日本
+  TempDir dir;
+  dir.Write("Quandor.Ini", "[Function Key]\r\nF1=" + japanese + "\r\nF2=caf\xE9\r\n");
+  EXPECT_EQ(platform::ReadProfileString(dir.str(), "Function Key", "F1"), japanese);
+  EXPECT_FALSE(platform::ReadProfileString(dir.str(), "Function Key", "F2").empty());
+}
+#endif
+
 TEST(ReadProfileString, ReadsValuesLongerThanAnOldBuffer) {
   TempDir dir;
   const std::string value(5000, 'v');
@@ -192,6 +203,27 @@ TEST(PutIniFile, AFailedWriteKeepsTheOldFile) {
   std::size_t entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
   EXPECT_EQ(entries, 1u) << "the temporary file is removed";
+}
+
+// A settings file kept elsewhere through a link stays a link, and keeps its permissions.
+TEST(PutIniFile, ReplacesALinkedFileWhereItLiesAndKeepsItsPermissions) {
+  TempDir dir;
+  const std::string real = dir.Write("dotfiles/Quandor.Ini", "old");
+  std::filesystem::permissions(test::FromUtf8(real), std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_write);
+  std::filesystem::create_directory(dir.path() / "config");
+  std::filesystem::create_symlink(test::FromUtf8(real), dir.path() / "config" / "Quandor.Ini");
+  SharedState state;
+  state.IniDir = dir.str() + "/config";
+  test::RecordingWindow window;
+  window.folder = dir.str();
+  test::ScriptedMessageBox messages;
+  PutIniFile(state, window, messages);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "config" / "Quandor.Ini"));
+  EXPECT_TRUE(ReadBytes(real).starts_with(";"));
+  EXPECT_EQ(std::filesystem::status(test::FromUtf8(real)).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 #else
 TEST(GetWinDir, IsTheWindowsDirectoryTrimmed) {

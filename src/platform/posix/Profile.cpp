@@ -14,6 +14,8 @@
 #include <optional>
 #include <string_view>
 
+#include "common/Text.h"
+
 namespace platform {
 namespace {
 
@@ -31,37 +33,6 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
   for (std::size_t i = 0; i < a.size(); ++i) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
     if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-bool IsValidUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t extra = 0;
-    unsigned min = 0;
-    unsigned code = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      extra = 1, min = 0x80, code = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      extra = 2, min = 0x800, code = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      extra = 3, min = 0x10000, code = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + extra >= s.size()) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto t = static_cast<unsigned char>(s[i + k]);
-      if ((t & 0xC0) != 0x80) return false;
-      code = (code << 6) | (t & 0x3F);
-    }
-    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += extra + 1;
   }
   return true;
 }
@@ -95,12 +66,23 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The file's text as UTF-8: kept when it is UTF-8 already, else read as code page 932, the
-// code page of a file written on a Japanese Windows machine.
+// The file's text as UTF-8, line by line: a line that is UTF-8 already is kept, any other is
+// read as code page 932, the code page of a file written on a Japanese Windows machine. One
+// stray byte thus never changes how the other lines read.
 std::string DecodeFile(std::string bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-  if (IsValidUtf8(bytes)) return bytes;
-  return DecodeCp932(bytes);
+  std::string text;
+  text.reserve(bytes.size());
+  std::string_view rest(bytes);
+  for (;;) {
+    const auto end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    text += quandor::IsValidUtf8(line) ? std::string(line) : DecodeCp932(std::string(line));
+    if (end == std::string_view::npos) break;
+    text += '\n';
+    rest.remove_prefix(end + 1);
+  }
+  return text;
 }
 
 // Finds the key in the first section of that name. Section and key names are compared
@@ -147,7 +129,8 @@ bool CreateFolders(const std::string& folder, int& errorNumber) {
       !CreateFolders(folder.substr(0, slash), errorNumber)) {
     return false;
   }
-  if (::mkdir(folder.c_str(), 0777) == 0 || (errno == EEXIST && IsFolder(folder))) return true;
+  // A configuration folder is the user's own, as the XDG rules ask.
+  if (::mkdir(folder.c_str(), 0700) == 0 || (errno == EEXIST && IsFolder(folder))) return true;
   errorNumber = errno;
   return false;
 }
@@ -202,7 +185,14 @@ std::string ReadProfileString(const std::string& iniDir, const std::string& sect
   return Lookup(DecodeFile(std::move(*bytes)), section, key);
 }
 
-bool ReplaceFileContents(const std::string& path, const std::string& bytes, int& errorNumber) {
+bool ReplaceFileContents(const std::string& givenPath, const std::string& bytes, int& errorNumber) {
+  // A settings file that is a symbolic link is replaced where the link points, so the link
+  // stays a link.
+  std::string path = givenPath;
+  if (char* real = ::realpath(givenPath.c_str(), nullptr)) {
+    path = real;
+    std::free(real);
+  }
   const auto slash = path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "."
                              : slash == 0               ? "/"
@@ -219,6 +209,11 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, int&
       errorNumber = errno;
       return false;
     }
+  }
+  // The new file keeps the old one's permissions.
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    ::fchmod(fd, old.st_mode & 07777);
   }
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   int error = ok ? 0 : errno;

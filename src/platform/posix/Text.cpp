@@ -1,4 +1,6 @@
 // Text and errors on Linux: the system's own encoding is UTF-8.
+#include "common/Text.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -6,8 +8,9 @@
 
 namespace platform {
 
+// Bytes that are not UTF-8 (a folder name in another encoding) have no exact form here.
 std::string ToAnsi(const std::string& utf8, bool* exact) {
-  if (exact) *exact = true;
+  if (exact) *exact = quandor::IsValidUtf8(utf8);
   return utf8;
 }
 
