@@ -44,6 +44,7 @@ frmKeyAsign::frmKeyAsign(SharedState& state, MessageBoxService& messages,
 
   auto label = [this](const char* name, const QString& text, QRect r, bool border) {
     auto* l = new QLabel(text, this);
+    l->setTextFormat(Qt::PlainText);
     l->setObjectName(name);
     l->setGeometry(r);
     if (border) l->setFrameStyle(QFrame::Box | QFrame::Plain);

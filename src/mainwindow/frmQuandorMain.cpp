@@ -104,6 +104,18 @@ class WindowSettings : public SettingsWindow {
   const std::string& programDir_;
 };
 
+// Marks the length of a browser move.
+class MoveScope {
+ public:
+  explicit MoveScope(int& depth) : depth_(depth) { ++depth_; }
+  ~MoveScope() { --depth_; }
+  MoveScope(const MoveScope&) = delete;
+  MoveScope& operator=(const MoveScope&) = delete;
+
+ private:
+  int& depth_;
+};
+
 QString Padded(int value, const char* format) {
   char text[16];
   std::snprintf(text, sizeof text, format, value);
@@ -148,7 +160,9 @@ void frmQuandorMain::CreateControls(QWidget* client) {
     auto* b = new QPushButton(text, client);
     b->setObjectName(name);
     b->setGeometry(r);
-    b->setAutoDefault(false);
+    // Never the default button, but Enter presses it while it has the focus, as on Windows.
+    b->setAutoDefault(true);
+    b->setDefault(false);
     if (!tip.isEmpty()) b->setToolTip(tip);
     return b;
   };
@@ -347,12 +361,19 @@ void frmQuandorMain::FillDateBoxes(const StampDate& now) {
     cmbMinute->addItem(Padded(n, "%02d"));
     cmbSecond->addItem(Padded(n, "%02d"));
   }
-  cmbYear->setEditText(Padded(now.year, "%4d"));
-  cmbMonth->setEditText(Padded(now.month, "%2d"));
-  cmbDay->setEditText(Padded(now.day, "%2d"));
-  cmbHour->setEditText(Padded(now.hour, "%2d"));
-  cmbMinute->setEditText(Padded(now.minute, "%02d"));
-  cmbSecond->setEditText(Padded(now.second, "%02d"));
+  // A box starts on its own list entry where it has one, so the arrow keys and the list
+  // move on from the shown value; a year outside the list is shown as text alone.
+  auto start = [](QComboBox* box, const QString& text) {
+    const int index = box->findText(text);
+    if (index >= 0) box->setCurrentIndex(index);
+    box->setEditText(text);
+  };
+  start(cmbYear, Padded(now.year, "%4d"));
+  start(cmbMonth, Padded(now.month, "%2d"));
+  start(cmbDay, Padded(now.day, "%2d"));
+  start(cmbHour, Padded(now.hour, "%2d"));
+  start(cmbMinute, Padded(now.minute, "%02d"));
+  start(cmbSecond, Padded(now.second, "%02d"));
 }
 
 void frmQuandorMain::ShowCentred() {
@@ -387,16 +408,22 @@ void frmQuandorMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmQuandorMain::cmdExec_Click() {
+  if (moving_ > 0) return;
   WindowApplyTarget target(*this);
   RunApplyCommand(target, *messages_);
 }
 
 void frmQuandorMain::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+  if (moving_ > 0) return;
+  const MoveScope move(moving_);
   WindowJumpTarget target(*this, *messages_);
   FunctionKeyJump(KeyCode, state_, target, *messages_);
 }
 
-void frmQuandorMain::Drive1_Change() { browser::Drive1_Change(*browser_); }
+void frmQuandorMain::Drive1_Change() {
+  const MoveScope move(moving_);
+  browser::Drive1_Change(*browser_);
+}
 void frmQuandorMain::Dir1_Change() { browser::Dir1_Change(*browser_); }
 void frmQuandorMain::txtFileName_KeyDown(int& KeyCode, int Shift) {
   browser::txtFileName_KeyDown(*browser_, KeyCode, Shift);
@@ -404,12 +431,24 @@ void frmQuandorMain::txtFileName_KeyDown(int& KeyCode, int Shift) {
 void frmQuandorMain::txtFileName_KeyPress(int& KeyAscii) {
   browser::txtFileName_KeyPress(KeyAscii);
 }
-void frmQuandorMain::cmdAdd_Click() { browser::cmdAdd_Click(*browser_); }
-void frmQuandorMain::cmdAllAdd_Click() { browser::cmdAllAdd_Click(*browser_); }
-void frmQuandorMain::cmdErase_Click() { browser::cmdErase_Click(*browser_); }
-void frmQuandorMain::cmdAllErase_Click() { browser::cmdAllErase_Click(*browser_); }
-void frmQuandorMain::File1_DblClick() { browser::File1_DblClick(*browser_); }
-void frmQuandorMain::lstFileList_DblClick() { browser::lstFileList_DblClick(*browser_); }
+void frmQuandorMain::cmdAdd_Click() {
+  if (moving_ == 0) browser::cmdAdd_Click(*browser_);
+}
+void frmQuandorMain::cmdAllAdd_Click() {
+  if (moving_ == 0) browser::cmdAllAdd_Click(*browser_);
+}
+void frmQuandorMain::cmdErase_Click() {
+  if (moving_ == 0) browser::cmdErase_Click(*browser_);
+}
+void frmQuandorMain::cmdAllErase_Click() {
+  if (moving_ == 0) browser::cmdAllErase_Click(*browser_);
+}
+void frmQuandorMain::File1_DblClick() {
+  if (moving_ == 0) browser::File1_DblClick(*browser_);
+}
+void frmQuandorMain::lstFileList_DblClick() {
+  if (moving_ == 0) browser::lstFileList_DblClick(*browser_);
+}
 
 bool frmQuandorMain::GetIniFile() {
   WindowSettings settings(*this, env_.programDir);
@@ -430,6 +469,7 @@ void frmQuandorMain::mnu2_Click(int Index) {
 }
 
 void frmQuandorMain::mnu2_0_Click(int Index) {
+  if (moving_ > 0) return;
   state_.AssignKind = Index;
   state_.AssignData = AssignDataFor(Index, browser_->Folder(), txtFileName->text().toStdString());
   frmKeyAsign dialog(
@@ -442,6 +482,7 @@ void frmQuandorMain::mnu2_0_Click(int Index) {
 }
 
 void frmQuandorMain::mnu3_Click(int /*Index*/) {
+  if (moving_ > 0) return;
   frmAbout about(state_, *messages_, *env_.launcher, this);
   about.exec();
 }

@@ -110,6 +110,9 @@ class frmQuandorMain : public QMainWindow {
   std::unique_ptr<CountingMessageBox> messages_;
   std::unique_ptr<BrowserWidgets> browser_;
   KeyPreview* keyPreview_ = nullptr;
+  // Above zero while a browser move lets waiting events run (settles): commands that arrive
+  // meanwhile (a click, a function key) are ignored instead of running inside the move.
+  int moving_ = 0;
 };
 
 }  // namespace quandor

@@ -22,6 +22,7 @@ void BuildKeyPanel(QWidget* parent, QRect names, QRect values, int rowHeight, Ke
     lblMidasi[i] = key;
 
     auto* value = new QLabel(parent);
+    value->setTextFormat(Qt::PlainText);  // bindings are paths and patterns, never markup
     value->setObjectName(QStringLiteral("lblFunction(%1)").arg(i));
     value->setGeometry(values.translated(0, rowHeight * i));
     value->setFrameStyle(QFrame::Box | QFrame::Plain);

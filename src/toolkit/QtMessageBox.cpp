@@ -11,6 +11,7 @@ int QtMessageBox::Show(const std::string& text, int style, const std::string& ti
   body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(QString::fromStdString(title));
+  box.setTextFormat(Qt::PlainText);  // a path may look like markup; show it as it is
   box.setText(body);
   box.setWindowModality(Qt::ApplicationModal);
   switch (style & 0xF0) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "functionkeys/frmKeyAsign.h"
 #include "mainwindow/frmQuandorMain.h"
@@ -92,6 +93,21 @@ TEST_F(JumpWindowTest, APathSpecMovesDriveFolderAndPattern) {
   EXPECT_EQ(t_.messages.shown[0].style, 16);
   EXPECT_EQ(w->Drive1->drive(), "/");
   EXPECT_EQ(w->Dir1->path(), "/");
+}
+
+TEST_F(JumpWindowTest, AKeyThatArrivesWhileTheBrowserMovesIsIgnored) {
+  auto w = Open();
+  std::filesystem::create_directories(t_.root.path() / "current" / "inner");
+  t_.state.FuncKey[0] = "/usr/*.*";  // on the other drive: the move settles on the way
+  t_.state.FuncKey[1] = t_.currentDir + "/inner/*.*";
+  w->cmdExec->setFocus();
+  // F2 waits in the queue when F1 is pressed; F1's settle lets it come through.
+  QCoreApplication::postEvent(w->cmdExec,
+                              new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier));
+  QTest::keyClick(w->cmdExec, Qt::Key_F1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->Drive1->drive(), "/");
+  EXPECT_EQ(w->Dir1->path(), "/usr");
 }
 
 TEST_F(JumpWindowTest, TheEleventhKeyDoesNothingOnATenKeyKeyboard) {

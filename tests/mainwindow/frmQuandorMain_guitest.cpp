@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, EveryControlHasItsCaptionPlaceAndSize) {
   EXPECT_EQ(w.cmdErase->toolTip().toStdString(), "選択されたファイルを一覧から削除します");
   EXPECT_EQ(w.cmdAllErase->toolTip().toStdString(), "選択ファイル一覧を全て削除します");
   for (QPushButton* b : w.findChildren<QPushButton*>()) {
-    EXPECT_FALSE(b->isDefault() || b->autoDefault()) << b->objectName().toStdString();
+    EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
   }
 }
 
@@ -211,6 +211,9 @@ TEST_F(MainWindowTest, TheDateBoxesStartFromOneReadingOfTheClock) {
       texts.push_back(box->currentText().toStdString());
     }
     EXPECT_EQ(texts, c.texts);
+    // The list stands on the shown entry, so the arrow keys move on from it.
+    EXPECT_EQ(w.cmbMonth->currentIndex(), c.now.month - 1);
+    EXPECT_EQ(w.cmbMinute->currentIndex(), c.now.minute);
   }
   t_.env.clock = [] { return StampDate{2000, 2, 3, 9, 5, 7}; };
   frmQuandorMain w(t_.env, t_.state);
@@ -262,8 +265,15 @@ TEST_F(MainWindowTest, EveryWayOfClosingAsksTheOneQuestion) {
 TEST_F(MainWindowTest, TheApplyButtonRunsTheApplyCommand) {
   auto w = Open();
   QTest::mouseClick(w->cmdExec, Qt::LeftButton);
-  EXPECT_EQ(t_.messages.shown,
-            (std::vector<ShownBox>{{"ファイルが選択されていません", 64, "ファイルノルバス"}}));
+  const ShownBox empty{"ファイルが選択されていません", 64, "ファイルノルバス"};
+  EXPECT_EQ(t_.messages.shown, (std::vector<ShownBox>{empty}));
+  // Enter presses no button by itself, only the one that has the focus.
+  w->cmbDay->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(t_.messages.shown.size(), 1u);
+  w->cmdExec->setFocus();
+  QTest::keyClick(w->cmdExec, Qt::Key_Return);
+  EXPECT_EQ(t_.messages.shown, (std::vector<ShownBox>{empty, empty}));
 }
 
 TEST_F(MainWindowTest, TheHelpMenuOpensTheAboutWindowModally) {
