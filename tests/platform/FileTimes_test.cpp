@@ -80,8 +80,7 @@ TEST(SystemTimeToFileTime, RefusesFieldsOutOfRange) {
       Fields(1600, 12, 31),      Fields(2024, 0, 1),           Fields(2024, 13, 1),
       Fields(2024, 1, 0),        Fields(2024, 1, 32),          Fields(2024, 1, 1, 24),
       Fields(2024, 1, 1, 0, 60), Fields(2024, 1, 1, 0, 0, 60), Fields(2024, 1, 1, 0, 0, 0, 1000),
-      Fields(2023, 2, 29),       Fields(2024, 2, 30),          Fields(2024, 4, 31),
-      Fields(1900, 2, 29),
+      Fields(2024, 2, 30),       Fields(2024, 4, 31),
   };
   for (const SystemTime& st : cases) {
     FileTime ft;
@@ -89,6 +88,17 @@ TEST(SystemTimeToFileTime, RefusesFieldsOutOfRange) {
         << st.wYear << "-" << st.wMonth << "-" << st.wDay << " " << st.wHour << ":" << st.wMinute
         << ":" << st.wSecond << "." << st.wMilliseconds;
   }
+}
+
+TEST(SystemTimeToFileTime, RefusesTheTwentyNinthOfFebruaryOutsideLeapYears) {
+  if (test::RunningUnderWine()) {
+    GTEST_SKIP() << "Wine's SystemTimeToFileTime accepts 29 February in every year";
+  }
+  FileTime ft;
+  EXPECT_FALSE(platform::SystemTimeToFileTime(Fields(2023, 2, 29), ft));
+  EXPECT_FALSE(platform::SystemTimeToFileTime(Fields(1900, 2, 29), ft));
+  EXPECT_TRUE(platform::SystemTimeToFileTime(Fields(2000, 2, 29), ft));
+  EXPECT_TRUE(platform::SystemTimeToFileTime(Fields(2024, 2, 29), ft));
 }
 
 struct ZoneCase {
