@@ -1,11 +1,12 @@
 // Folder listing on Windows: one FindFirstFileExW pass over "<folder>\*" with the basic
 // information level and large fetches; the attributes come with each entry.
 #include "platform/Folders.h"
-#include "platform/win32/Utf16.h"
 
 #include <windows.h>
 
 #include <string>
+
+#include "platform/win32/Utf16.h"
 
 namespace platform {
 namespace {
