@@ -12,6 +12,7 @@
 #include "functionkeys/frmKeyAsign.h"
 #include "mainwindow/frmQuandorMain.h"
 #include "support/GuiEnvironment.h"
+#include "support/GuiKeyCounter.h"
 #include "toolkit/ChosenList.h"
 #include "toolkit/DriveList.h"
 #include "toolkit/FileList.h"
@@ -21,18 +22,7 @@
 namespace quandor {
 namespace {
 
-// Counts the function keys that reach a widget.
-class KeyCounter : public QObject {
- public:
-  int presses = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(e)->key();
-      if (key >= Qt::Key_F1 && key <= Qt::Key_F12) ++presses;
-    }
-    return false;
-  }
-};
+using test::FunctionKeyCounter;
 
 class JumpWindowTest : public testing::Test {
  protected:
@@ -57,7 +47,7 @@ TEST_F(JumpWindowTest, ABarePatternReplacesTheBoxTextAndNeverReachesTheBox) {
   auto w = Open();
   t_.state.FuncKey[4] = "*.txt";
   t_.state.FuncKey[5] = "t";  // one character: a pattern, not a place
-  KeyCounter counter;
+  FunctionKeyCounter counter;
   w->txtFileName->installEventFilter(&counter);
   w->txtFileName->setFocus();
   QTest::keyClick(w->txtFileName, Qt::Key_F5, Qt::ControlModifier);
@@ -114,7 +104,7 @@ TEST_F(JumpWindowTest, TheEleventhKeyDoesNothingOnATenKeyKeyboard) {
   t_.env.keyboardTypeCode = 1;
   auto w = Open();
   t_.state.FuncKey[10] = "*.log";
-  KeyCounter counter;
+  FunctionKeyCounter counter;
   w->txtFileName->installEventFilter(&counter);
   w->txtFileName->setFocus();
   QTest::keyClick(w->txtFileName, Qt::Key_F11);

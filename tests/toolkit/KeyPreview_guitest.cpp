@@ -5,20 +5,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/GuiKeyCounter.h"
 #include "toolkit/KeyPreview.h"
 
 namespace quandor {
 namespace {
-
-// Counts the key presses that reach a widget.
-class Arrivals : public QObject {
- public:
-  int count = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) ++count;
-    return false;
-  }
-};
 
 void Send(QWidget* to, Qt::Key key, quint64 timestamp) {
   QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
@@ -55,13 +46,13 @@ TEST(KeyPreview, OffersEachFunctionKeyOnceAndConsumesItWhenAsked) {
 
   // A key the handler consumes never reaches the control; one it leaves does.
   button->setFocus();
-  Arrivals arrivals;
+  test::FunctionKeyCounter arrivals;
   button->installEventFilter(&arrivals);
   Send(button, Qt::Key_F2, 4712);
   consume = true;
   Send(button, Qt::Key_F1, 4713);
   EXPECT_EQ(seen, (std::vector<int>{123, 113, 112}));
-  EXPECT_EQ(arrivals.count, 1);
+  EXPECT_EQ(arrivals.presses, 1);
   button->removeEventFilter(&arrivals);
 }
 
