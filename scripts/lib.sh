@@ -27,7 +27,10 @@ install_packages() {
 
 # What building the program and its tests needs on Debian 12.
 QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev fonts-ipafont-gothic
-  xvfb xauth)
+  qt6-translations-l10n xvfb xauth)
+
+# What checking the desktop files and building the Debian package needs.
+QUANDOR_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev python3)
 
 # What building the core for Windows and testing it under Wine needs on Debian 12.
 QUANDOR_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 locales tzdata)

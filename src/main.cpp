@@ -28,6 +28,8 @@ std::string Utf8(const QString& s) { return s.toStdString(); }
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quandor");
+  // The window system matches the windows to the installed desktop entry by this id.
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUANDOR_APP_ID));
   // The windows are designed for the 9-point system font of a Japanese desktop.
   QFont font = QApplication::font();
   font.setFamilies({QStringLiteral("IPAPGothic"), font.family()});
