@@ -36,8 +36,8 @@ void ExpectCaptionsFit(const QWidget& window) {
     QString text = button->text();
     text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     const int width = button->fontMetrics().horizontalAdvance(text);
-    EXPECT_LE(width + 6, button->width()) << button->objectName().toStdString() << " "
-                                          << text.toStdString();
+    EXPECT_LE(width + 6, button->width())
+        << button->objectName().toStdString() << " " << text.toStdString();
   }
 }
 

@@ -33,8 +33,8 @@ QPushButton* ButtonLabelled(QMessageBox& box, const QString& text) {
 
 // Esc and the close request leave a Yes/No box open; only its buttons answer it.
 TEST(QtMessageBox, EscAndCloseDoNotAnswerAYesNoBox) {
-  for (int style : {mb::kIconQuestion + mb::kYesNo,
-                    mb::kIconQuestion + mb::kYesNo + mb::kDefaultButton2}) {
+  for (int style :
+       {mb::kIconQuestion + mb::kYesNo, mb::kIconQuestion + mb::kYesNo + mb::kDefaultButton2}) {
     bool stillOpen = false;
     const int answer = ShowAndAct(style, [&](QMessageBox& box) {
       QTest::keyClick(&box, Qt::Key_Escape);
@@ -63,10 +63,9 @@ TEST(QtMessageBox, YesNoAnswersByItsButtonsAndDefault) {
 
 // An OK box still closes on Esc, as on Windows.
 TEST(QtMessageBox, EscClosesAnOkBox) {
-  EXPECT_EQ(ShowAndAct(mb::kIconError, [](QMessageBox& box) {
-              QTest::keyClick(&box, Qt::Key_Escape);
-            }),
-            mb::kAnswerOk);
+  EXPECT_EQ(
+      ShowAndAct(mb::kIconError, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }),
+      mb::kAnswerOk);
 }
 
 }  // namespace
