@@ -283,8 +283,8 @@ void frmQuandorMain::CreateMenus() {
   mnu0[2] = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
   for (int i = 0; i < 3; ++i) mnu0[i]->setObjectName(QStringLiteral("mnu0(%1)").arg(i));
 
-  auto item = [this](QMenu* menu, const QString& name, const QString& text,
-                     const QKeySequence& shortcut, bool visible) {
+  auto item = [](QMenu* menu, const QString& name, const QString& text,
+                 const QKeySequence& shortcut, bool visible) {
     QAction* action = text.isEmpty() ? menu->addSeparator() : menu->addAction(text);
     action->setObjectName(name);
     if (!shortcut.isEmpty()) action->setShortcut(shortcut);
