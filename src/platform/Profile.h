@@ -28,8 +28,12 @@ std::string ReadProfileString(const std::string& iniDir, const std::string& sect
 
 // Replaces the file at path by these bytes in one step: its folder is created when missing,
 // the bytes go to a temporary file in the same folder, which is flushed and then moved over
-// the old file. On failure the old file is left as it was, the temporary file is removed,
-// false is returned and errorNumber holds the system's error number (for ErrorText).
+// the old file. Temporary files that earlier saves left behind (their process gone) are
+// removed first. On Linux a symbolic link is written through when it leads to a regular file,
+// or to a missing name in a folder that exists (which is then created); a name that is, or
+// leads to, anything else (a folder, a device, a FIFO) is refused. On failure the old file is
+// left as it was, the temporary file is removed, false is returned and errorNumber holds the
+// system's error number (for ErrorText).
 bool ReplaceFileContents(const std::string& path, const std::string& bytes, int& errorNumber);
 
 }  // namespace platform

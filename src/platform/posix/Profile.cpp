@@ -1,5 +1,5 @@
 // The settings file on Linux: the user's configuration folder, our own INI lookup (following
-// the rules Windows' profile functions show), and replacement by rename.
+// the rules Windows' profile functions show).
 #include "platform/Profile.h"
 
 #include <fcntl.h>
@@ -116,38 +116,6 @@ std::string Lookup(std::string_view text, std::string_view section, std::string_
   return {};
 }
 
-bool IsFolder(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Creates the folder and any missing parents (mode 0777 less the umask).
-bool CreateFolders(const std::string& folder, int& errorNumber) {
-  if (folder.empty() || IsFolder(folder)) return true;
-  const auto slash = folder.find_last_of('/');
-  if (slash != std::string::npos && slash > 0 &&
-      !CreateFolders(folder.substr(0, slash), errorNumber)) {
-    return false;
-  }
-  // A configuration folder is the user's own, as the XDG rules ask.
-  if (::mkdir(folder.c_str(), 0700) == 0 || (errno == EEXIST && IsFolder(folder))) return true;
-  errorNumber = errno;
-  return false;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string WindowsDirectory() {
@@ -183,54 +151,6 @@ std::string ReadProfileString(const std::string& iniDir, const std::string& sect
   auto bytes = ReadWholeFile(path);
   if (!bytes) return {};
   return Lookup(DecodeFile(std::move(*bytes)), section, key);
-}
-
-bool ReplaceFileContents(const std::string& givenPath, const std::string& bytes, int& errorNumber) {
-  // A settings file that is a symbolic link is replaced where the link points, so the link
-  // stays a link.
-  std::string path = givenPath;
-  if (char* real = ::realpath(givenPath.c_str(), nullptr)) {
-    path = real;
-    std::free(real);
-  }
-  const auto slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "."
-                             : slash == 0               ? "/"
-                                                        : path.substr(0, slash);
-  if (!CreateFolders(folder, errorNumber)) return false;
-
-  // A name of our own next to the target, so the rename stays inside one file system.
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; fd < 0; ++attempt) {
-    temp = path + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && (errno != EEXIST || attempt >= 100)) {
-      errorNumber = errno;
-      return false;
-    }
-  }
-  // The new file keeps the old one's permissions.
-  struct stat old {};
-  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    ::fchmod(fd, old.st_mode & 07777);
-  }
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  int error = ok ? 0 : errno;
-  if (::close(fd) != 0 && ok) ok = false, error = errno;
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false, error = errno;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    errorNumber = error;
-    return false;
-  }
-  // Make the new name itself durable; the file's data is already on the disk.
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
 }
 
 }  // namespace platform
