@@ -115,12 +115,13 @@ bool PlainFileExists(const std::string& path) {
           (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
 }
 
-std::string ReadProfileString(const std::string& iniDir, const std::string& section,
-                              const std::string& key) {
+ProfileFile::ProfileFile(const std::string& iniDir) : iniDir_(iniDir) {}
+
+std::string ProfileFile::GetString(const std::string& section, const std::string& key) const {
   // The bare name makes the system look in the Windows directory; any other folder is named.
-  const std::string file = iniDir.empty() || SameFolder(iniDir, WindowsDirectory())
+  const std::string file = iniDir_.empty() || SameFolder(iniDir_, WindowsDirectory())
                                ? std::string(kBareFileName)
-                               : ToAnsi(SettingsFilePath(iniDir));
+                               : ToAnsi(SettingsFilePath(iniDir_));
   std::vector<char> buffer(kProfileBufferSize, '\0');
   const DWORD count = ::GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(),
                                                  kProfileBufferSize, file.c_str());
