@@ -8,8 +8,7 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
-#include <string_view>
+#include <limits>
 
 #include "platform/Profile.h"
 #include "platform/TempFileNames.h"
@@ -49,7 +48,8 @@ std::string LinkTarget(const std::string& link) {
   std::string target(256, '\0');
   for (;;) {
     const ssize_t n = ::readlink(link.c_str(), target.data(), target.size());
-    if (n < 0) return {};
+    if (n == 0) errno = EINVAL;
+    if (n <= 0) return {};
     if (static_cast<std::size_t>(n) < target.size()) {
       target.resize(static_cast<std::size_t>(n));
       break;
@@ -94,8 +94,12 @@ bool FileToReplace(const std::string& path, std::string& target, int& errorNumbe
   }
 }
 
-bool ProcessRuns(long pid) {
-  if (pid == static_cast<long>(::getpid())) return false;  // none of ours is open yet
+bool ProcessRuns(unsigned long pid) {
+  // 0 and numbers past the pid range would ask about groups of processes, not one.
+  if (pid == 0 || pid > static_cast<unsigned long>(std::numeric_limits<pid_t>::max())) {
+    return false;
+  }
+  if (pid == static_cast<unsigned long>(::getpid())) return false;  // none of ours is open yet
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
 
