@@ -18,8 +18,7 @@ bool ReadAll(SharedState& state, SettingsWindow& window) {
     window.SetFunctionLabel(i, ValueLabel(state.FuncKey[i]));
   }
 
-  const auto makeLogFile =
-      ParseWhole16(profile.GetString("File", "MakeLogFile"));
+  const auto makeLogFile = ParseWhole16(profile.GetString("File", "MakeLogFile"));
   if (!makeLogFile) return false;
   if (*makeLogFile == 1) window.SetLogFileChecked(true);
 

@@ -59,7 +59,7 @@ TEST(ProfileFile, FollowsTheRulesOfTheIniForm) {
       {"names without regard to case", "[FILE]\r\nlastpath=x\r\n", "File", "LastPath", "x"},
       {"spaces around name and value", "[File]\r\n  LastPath  =  a b  \r\n", "File", "LastPath",
        "a b"},
-      {"tab, VT, FF and Ctrl+Z around a value", "[S]\r\nA=\t\v\x1A" "a\f\t\r\n", "S", "A", "a"},
+      {"tab, VT, FF and Ctrl+Z around a value", "[S]\r\nA=\t\v\032a\f\t\r\n", "S", "A", "a"},
       {"value after the first =", "[File]\r\nLastPath=a=b\r\n", "File", "LastPath", "a=b"},
       {"double quotes", "[File]\r\nLastPath=\" a \"\r\n", "File", "LastPath", " a "},
       {"single quotes", "[File]\r\nLastPath='a'\r\n", "File", "LastPath", "a"},
@@ -106,7 +106,7 @@ TEST(ProfileFile, FollowsTheRulesOfTheIniForm) {
 // ﾃｨ although those two bytes alone would be UTF-8.
 TEST(ProfileFile, ReadsTheEncodingsOfAWindowsFile) {
   const std::string lastPath = "C:\\\xE3\x82\xBD\xE3\x83\x95\xE3\x83\x88\\*.*";  // C:\ソフト\*.*
-  const std::string halfWidth = "\xEF\xBE\x83\xEF\xBD\xA8";                       // ﾃｨ
+  const std::string halfWidth = "\xEF\xBE\x83\xEF\xBD\xA8";                      // ﾃｨ
   if (!kLinux && test::AnsiCodePage() != 932) GTEST_SKIP() << "the ANSI code page is not 932";
   // ソ is 83 5C: its second byte is the backslash, which must not split or change it.
   const std::string cp932 =
@@ -172,9 +172,8 @@ TEST(ProfileFile, ReadsOnlyTheFirstMegabyteOfALargerFile) {
 // the fourteen lookups (Windows asks the system at each lookup instead).
 TEST(GetIniFile, ReadsTheFileOnceForAllFourteenLookups) {
   TempDir dir;
-  const std::string before = "[Function Key]\r\nF1=*.a\r\nF2=*.b\r\n[File]\r\nMakeLogFile=1\r\n"
-                             "LastPath=" + dir.str() + "/*.*\r\n";
-  dir.Write("Quandor.Ini", before);
+  dir.Write("Quandor.Ini", "[Function Key]\r\nF1=*.a\r\nF2=*.b\r\n[File]\r\nMakeLogFile=1\r\n" +
+                               ("LastPath=" + dir.str() + "/*.*\r\n"));
   struct RewritingWindow : test::RecordingWindow {
     const TempDir* dir = nullptr;
     void SetFunctionLabel(int index, const std::string& caption) override {

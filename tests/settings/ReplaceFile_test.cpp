@@ -102,9 +102,12 @@ TEST(PutIniFile, RemovesOnlyTheTemporaryFilesOfSavesThatHaveGone) {
   const std::vector<std::string> gone = {"Quandor.Ini.2147483646.tmp",
                                          "Quandor.Ini.2147483645-0.tmp"};
   std::vector<std::string> kept = {
-      "Other.Ini.2147483646.tmp", "Quandor.Ini",        "Quandor.Ini.12x.tmp",
+      "Other.Ini.2147483646.tmp",
+      "Quandor.Ini",
+      "Quandor.Ini.12x.tmp",
       "Quandor.Ini.2147483644.tmp",  // in use by a save whose id means nothing here
-      "Quandor.Ini.bak",          "Quandor.Ini.tmp"};
+      "Quandor.Ini.bak",
+      "Quandor.Ini.tmp"};
 #ifndef _WIN32
   kept.push_back("Quandor.Ini.1.tmp");  // its process runs
 #endif
@@ -162,9 +165,9 @@ TEST(PutIniFile, AKilledSaveLeavesTheOldFileAndNoLitter) {
 struct Refused {
   const char* what;
   void (*make)(const fs::path& dir, const fs::path& ini);
-  int error;                    // whose system text the box ends with
-  fs::file_type kept;           // what is still at the link's end (or at the name itself)
-  const char* keptAt;           // where, below dir
+  int error;           // whose system text the box ends with
+  fs::file_type kept;  // what is still at the link's end (or at the name itself)
+  const char* keptAt;  // where, below dir
 };
 
 void MakeFifo(const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }

@@ -164,7 +164,7 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, int&
   int error = ok ? 0 : errno;
   if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false, error = errno;
   if (!ok) ::unlink(temp.c_str());  // still under the lock, so no other save takes it
-  ::close(fd);  // the data is on the disk already, so closing cannot lose it
+  ::close(fd);                      // the data is on the disk already, so closing cannot lose it
   if (!ok) {
     errorNumber = error;
     return false;
