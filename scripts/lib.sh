@@ -25,6 +25,17 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# start_virtual_screen: starts Xvfb (1024 x 768) on a free display number, exports DISPLAY
+# and sets xvfb_pid; the caller stops it.
+start_virtual_screen() {
+  local number=99
+  while [ -e "/tmp/.X${number}-lock" ]; do number=$((number + 1)); done
+  Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$number"
+  sleep 1
+}
+
 # What building the program and its tests needs on Debian 12.
 QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev fonts-ipafont-gothic
   qt6-translations-l10n xvfb xauth)
