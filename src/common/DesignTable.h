@@ -238,6 +238,9 @@ const ControlSpec* Find(std::span<const ControlSpec> expanded, std::string_view 
 // The caption the design gives the control (the key name for the key-name labels).
 std::string Caption(const ControlSpec& control);
 
+// The label the control is labelled by (see ControlSpec::labelledBy); nullptr for none.
+const ControlSpec* LabelOf(std::span<const ControlSpec> expanded, const ControlSpec& control);
+
 // The control's name for assistive tools: the caption of the control it is labelled by, or
 // its own caption, the "&" of a mnemonic removed. Empty for lines.
 std::string AccessibleName(std::span<const ControlSpec> expanded, const ControlSpec& control);
