@@ -25,10 +25,11 @@ class DesignedControls {
   DesignedControls(QWidget* parent, std::span<const design::ControlSpec> table,
                    VolumeSource* volumes = nullptr);
 
-  // The widget of a control ("cmdAdd", "Label1(2)"), as the class the table's kind builds.
+  // The widget of a control ("cmdAdd", "Label1(2)"), as the class the table's kind builds;
+  // nullptr when there is no such control or it is of another class.
   template <class T>
   T* Get(const std::string& name) const {
-    return static_cast<T*>(Find(name));
+    return dynamic_cast<T*>(Find(name));
   }
   // The members 0 .. N-1 of a control array.
   template <class T, std::size_t N>

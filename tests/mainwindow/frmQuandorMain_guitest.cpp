@@ -195,22 +195,14 @@ TEST_F(MainWindowTest, TabOrderFollowsTheDesignStartingAtTheDriveList) {
 TEST_F(MainWindowTest, AssistiveToolsReadTheNameOfEveryControl) {
   auto w = Open();
   test::ExpectNamedAsDesigned(*w, MainWindowDesign().controls);
-  // The lists and boxes are named by their labels.
+  // One of each way a name reaches the tools: a combo box through its label, a text box, a
+  // list whose label already names the text box, a button's caption.
   const std::pair<const char*, const char*> names[] = {
+      {"Drive1", "ドライブ"},
+      {"cmbSecond", "秒"},
       {"txtFileName", "ファイル名"},
       {"File1", "ファイル名"},
-      {"Dir1", "フォルダ"},
-      {"Drive1", "ドライブ"},
-      {"cmbYear", "年"},
-      {"cmbMonth", "月"},
-      {"cmbDay", "日"},
-      {"cmbHour", "時"},
-      {"cmbMinute", "分"},
-      {"cmbSecond", "秒"},
-      {"lstFileList", "選択ファイル一覧"},
-      {"lblFunction(0)", "F1"},
       {"cmdAllErase", "<< 一覧から全て削除"},
-      {"Label1(11)", "ファンクションキーの割付"},
   };
   for (const auto& [control, name] : names) {
     EXPECT_EQ(test::AccessibleNameOf(*w, control).toStdString(), name) << control;
