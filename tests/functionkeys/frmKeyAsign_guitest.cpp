@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 
 #include "functionkeys/KeyAsignDesign.h"
 #include "functionkeys/frmKeyAsign.h"
@@ -187,9 +188,21 @@ TEST_F(MainPanelTest, TheAssignCommandsOpenTheDialogWithWhatIsToBeBound) {
 
 TEST_F(MainPanelTest, ALongBindingShowsWholeAsTheValueLabelsTooltip) {
   const std::string longPattern = std::string(120, 'x') + "*.txt";
-  t_.state.FuncKey[1] = longPattern;
-  t_.state.FuncKey[2] = "*.c";
+  // The settings file binds F2 long and F3 short.
+  std::string ini = "[Function Key]\r\n";
+  for (int i = 0; i < 12; ++i) {
+    ini += "F" + std::to_string(i + 1) + "=" +
+           (i == 1   ? longPattern
+            : i == 2 ? "*.c"
+                     : "") +
+           "\r\n";
+  }
+  ini += "[File]\r\nMakeLogFile=0\r\nLastPath=" + t_.currentDir + "/*.*\r\n";
+  std::ofstream(test::FromUtf8(t_.settingsDir + "/Quandor.Ini"), std::ios::binary) << ini;
   frmQuandorMain w(t_.env, t_.state);
+  ASSERT_EQ(w.lblFunction[1]->text().toStdString(), " " + longPattern);
+  EXPECT_EQ(w.lblFunction[1]->toolTip().toStdString(), longPattern);
+  EXPECT_TRUE(w.lblFunction[2]->toolTip().isEmpty());
   w.ShowCentred();
   // Binds the pattern box's text to F5 from the dialog, which reports its value labels' tips.
   auto bindToF5 = [&](const std::string& pattern) {
@@ -209,7 +222,6 @@ TEST_F(MainPanelTest, ALongBindingShowsWholeAsTheValueLabelsTooltip) {
   };
   EXPECT_EQ(bindToF5(longPattern), (std::vector<std::string>{"", longPattern, "", longPattern}));
   EXPECT_EQ(w.lblFunction[4]->toolTip().toStdString(), longPattern);
-  EXPECT_TRUE(w.lblFunction[2]->toolTip().isEmpty());
   // A short binding over a long one takes the tooltip away again.
   EXPECT_EQ(bindToF5("*.c").back(), "");
   EXPECT_TRUE(w.lblFunction[4]->toolTip().isEmpty());
