@@ -231,7 +231,7 @@ void frmQuandorMain::Form_Load() {
   // 5-6. The etched rule under the menu bar, in its design colours, spans the whole window.
   const std::vector<design::ControlSpec> specs = design::Expand(MainWindowDesign().controls);
   for (int i = 0; i < 2; ++i) {
-    const design::ControlSpec* spec = design::Find(specs, "Line1(" + std::to_string(i) + ")");
+    const design::ControlSpec* spec = design::Find(specs, design::MemberName("Line1", i));
     Line1[i]->SetColor(DesignColour(spec->fore, palette()));
     Line1[i]->SetEnds(Line1[i]->From(), QPoint(frameGeometry().width(), Line1[i]->To().y()));
   }

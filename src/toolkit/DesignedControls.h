@@ -35,7 +35,7 @@ class DesignedControls {
   template <class T, std::size_t N>
   void GetArray(const std::string& name, std::array<T*, N>& members) const {
     for (std::size_t i = 0; i < N; ++i) {
-      members[i] = Get<T>(name + "(" + std::to_string(i) + ")");
+      members[i] = Get<T>(design::MemberName(name, static_cast<int>(i)));
     }
   }
 

@@ -28,18 +28,16 @@ class DesignedMenus {
   // The entries 0 .. N-1 of a menu array: the bar's menus, or the actions of items.
   template <std::size_t N>
   void GetArray(const std::string& name, std::array<QMenu*, N>& menus) const {
-    for (std::size_t i = 0; i < N; ++i) menus[i] = Menu(Indexed(name, i));
+    for (std::size_t i = 0; i < N; ++i)
+      menus[i] = Menu(design::MemberName(name, static_cast<int>(i)));
   }
   template <std::size_t N>
   void GetArray(const std::string& name, std::array<QAction*, N>& actions) const {
-    for (std::size_t i = 0; i < N; ++i) actions[i] = Action(Indexed(name, i));
+    for (std::size_t i = 0; i < N; ++i)
+      actions[i] = Action(design::MemberName(name, static_cast<int>(i)));
   }
 
  private:
-  static std::string Indexed(const std::string& name, std::size_t i) {
-    return name + "(" + std::to_string(i) + ")";
-  }
-
   std::vector<std::pair<std::string, QAction*>> actions_;
 };
 
