@@ -73,6 +73,12 @@ LineShape* MakeLine(QWidget* parent, const ControlSpec& spec) {
   return line;
 }
 
+QWidget* WithSelection(QAbstractItemView* list, const ControlSpec& spec) {
+  list->setSelectionMode(spec.extendedSelection ? QAbstractItemView::ExtendedSelection
+                                                : QAbstractItemView::SingleSelection);
+  return list;
+}
+
 QLabel* MakePicture(QWidget* parent, const ControlSpec& spec) {
   auto* picture = new QLabel(parent);
   picture->setPixmap(AppIconPixmap());
@@ -122,13 +128,13 @@ QWidget* DesignedControls::Build(QWidget* parent, const ControlSpec& spec,
     case Kind::TextBox:
       return new PatternBox(DesignText(design::Caption(spec)), parent);
     case Kind::FileList:
-      return new FileList(parent);
+      return WithSelection(new FileList(parent), spec);
     case Kind::FolderList:
       return new FolderList(*volumes, parent);
     case Kind::DriveList:
       return new DriveList(*volumes, parent);
     case Kind::ChosenList:
-      return new ChosenList(parent);
+      return WithSelection(new ChosenList(parent), spec);
     case Kind::DateBox:
       return MakeDateBox(parent);
     case Kind::Button:
