@@ -231,8 +231,8 @@ std::string MemberName(std::string_view array, int index);
 std::string ControlName(const ControlSpec& control);
 std::string MenuName(const MenuSpec& entry);
 
-// Every control one by one, arrays spread into their members (index, place, tab and caption
-// of each member filled in), in table order.
+// Every control one by one, arrays spread into their members (the index, place and tab place
+// of each member filled in; Caption gives its caption), in table order.
 std::vector<ControlSpec> Expand(std::span<const ControlSpec> controls);
 
 // The control of that name ("Label1(2)") in the expanded table; nullptr when there is none.
