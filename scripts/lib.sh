@@ -26,7 +26,7 @@ install_packages() {
 }
 
 # What building the program and its tests needs on Debian 12.
-QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev fonts-ipafont-gothic
+QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev unicode-data fonts-ipafont-gothic
   xvfb xauth)
 
 # What building the core for Windows and testing it under Wine needs on Debian 12.
