@@ -11,6 +11,14 @@ struct WildcardCase {
   bool matches;
 };
 
+template <std::size_t N>
+void ExpectCases(const WildcardCase (&cases)[N]) {
+  for (const auto& c : cases) {
+    EXPECT_EQ(FilePattern(c.pattern).Matches(c.name), c.matches)
+        << "pattern \"" << c.pattern << "\" name \"" << c.name << "\"";
+  }
+}
+
 TEST(FilePatternTest, MatchesAsWindowsDoesWithoutRegardToCase) {
   const WildcardCase cases[] = {
       {"*", "anything.txt", true},
@@ -58,10 +66,7 @@ TEST(FilePatternTest, MatchesAsWindowsDoesWithoutRegardToCase) {
       {"\xC3\x84*", "\xC3\xA4pfel", true},  // Latin-1 capital A umlaut
       {"\xE3\x81\x82*", "\xE3\x81\x84", false},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(FilePattern(c.pattern).Matches(c.name), c.matches)
-        << "pattern \"" << c.pattern << "\" name \"" << c.name << "\"";
-  }
+  ExpectCases(cases);
 }
 
 TEST(FilePatternTest, WildcardsMatchEveryCharacterAndBrokenBytesStayBytes) {
@@ -96,10 +101,7 @@ TEST(FilePatternTest, WildcardsMatchEveryCharacterAndBrokenBytesStayBytes) {
                "c",
        true},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(FilePattern(c.pattern).Matches(c.name), c.matches)
-        << "pattern \"" << c.pattern << "\" name \"" << c.name << "\"";
-  }
+  ExpectCases(cases);
 }
 
 // Capital and small forms of one letter, from scripts beyond Latin and basic Greek and
