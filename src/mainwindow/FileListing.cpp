@@ -46,6 +46,7 @@ FileListing ListFilesForSpec(std::string_view spec, std::size_t limit, PathStyle
   if (pattern.MatchesNothing()) return listing;
   // Each name is folded once: the key the pattern is matched against is its sort key.
   KeyedNames matching;
+  matching.reserve(contents.files);
   for (std::string& name : contents.files) {
     matching.KeepIf(name, [&](std::string_view key) { return pattern.MatchesKey(key); });
   }

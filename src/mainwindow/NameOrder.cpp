@@ -36,10 +36,15 @@ void AppendUtf8(char32_t c, std::string& out) {
   }
 }
 
-std::uint64_t HeadOf(std::string_view key) {
-  std::uint64_t head = 0;
-  for (std::size_t i = 0; i < 8; ++i) head = (head << 8) | (i < key.size() ? ByteAt(key, i) : 0);
-  return head;
+constexpr std::size_t kHeadBytes = 16;
+
+// Eight bytes of the key from `from` on, big-endian, zero-padded.
+std::uint64_t HeadWord(std::string_view key, std::size_t from) {
+  std::uint64_t word = 0;
+  for (std::size_t i = from; i < from + 8; ++i) {
+    word = (word << 8) | (i < key.size() ? ByteAt(key, i) : 0);
+  }
+  return word;
 }
 
 }  // namespace
@@ -88,7 +93,15 @@ void AppendNameKey(std::string_view name, std::string& key) {
       key.push_back(AsciiFold(byte));
       ++pos;
     } else {
-      AppendUtf8(FoldCase(NextCodePoint(name, pos)), key);
+      const std::size_t start = pos;
+      const char32_t c = NextCodePoint(name, pos);
+      const char32_t folded = FoldCase(c);
+      // Most characters beyond ASCII (kana, kanji) are their own fold: copy their bytes.
+      if (folded == c && pos - start > 1) {
+        key.append(name.data() + start, pos - start);
+      } else {
+        AppendUtf8(folded, key);
+      }
     }
   }
 }
@@ -124,6 +137,14 @@ int CompareNames(std::string_view a, std::string_view b) {
   return a.compare(b) < 0 ? -1 : 1;
 }
 
+void KeyedNames::reserve(const std::vector<std::string>& names) {
+  std::size_t bytes = 0;
+  for (const std::string& name : names) bytes += name.size();
+  entries_.reserve(names.size());
+  names_.reserve(names.size());
+  keys_.reserve(bytes);
+}
+
 std::string_view KeyedNames::Fold(std::string_view name) {
   keys_.resize(pending_);
   AppendNameKey(name, keys_);
@@ -132,7 +153,9 @@ std::string_view KeyedNames::Fold(std::string_view name) {
 
 void KeyedNames::Commit(std::string name) {
   const std::string_view key = std::string_view(keys_).substr(pending_);
-  entries_.push_back(Entry{HeadOf(key), pending_, static_cast<std::uint32_t>(key.size()),
+  entries_.push_back(Entry{{HeadWord(key, 0), HeadWord(key, 8)},
+                           pending_,
+                           static_cast<std::uint32_t>(key.size()),
                            static_cast<std::uint32_t>(names_.size())});
   names_.push_back(std::move(name));
   pending_ = keys_.size();
@@ -141,9 +164,10 @@ void KeyedNames::Commit(std::string name) {
 std::vector<std::string> KeyedNames::TakeSorted(std::size_t limit) {
   const char* keys = keys_.data();
   const auto less = [&](const Entry& x, const Entry& y) {
-    if (x.head != y.head) return x.head < y.head;
-    // Equal heads: the first eight bytes (or the whole of a shorter key) are the same.
-    const std::size_t skip = std::min<std::size_t>({8, x.length, y.length});
+    if (x.head[0] != y.head[0]) return x.head[0] < y.head[0];
+    if (x.head[1] != y.head[1]) return x.head[1] < y.head[1];
+    // Equal heads: the first sixteen bytes (or the whole of a shorter key) are the same.
+    const std::size_t skip = std::min<std::size_t>({kHeadBytes, x.length, y.length});
     const std::size_t both = std::min(x.length, y.length) - skip;
     if (const int c = std::memcmp(keys + x.offset + skip, keys + y.offset + skip, both); c != 0) {
       return c < 0;
@@ -170,6 +194,7 @@ std::vector<std::string> KeyedNames::TakeSorted(std::size_t limit) {
 
 void SortNames(std::vector<std::string>& names, std::size_t limit) {
   KeyedNames keyed;
+  keyed.reserve(names);
   for (std::string& name : names) keyed.Keep(std::move(name));
   names = keyed.TakeSorted(limit);
 }

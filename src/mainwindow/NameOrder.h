@@ -49,6 +49,8 @@ class KeyedNames {
   }
   void Keep(std::string name) { KeepIf(name, [](std::string_view) { return true; }); }
   std::size_t size() const { return entries_.size(); }
+  // Room for these names (or as many) and their keys.
+  void reserve(const std::vector<std::string>& names);
   // The kept names by CompareNames; only the first `limit` of that order when more were
   // kept, found without ordering the rest.
   std::vector<std::string> TakeSorted(std::size_t limit = std::numeric_limits<std::size_t>::max());
@@ -58,7 +60,9 @@ class KeyedNames {
   void Commit(std::string name);                 // keeps the name last folded
 
   struct Entry {
-    std::uint64_t head;  // the key's first eight bytes, big-endian, zero-padded
+    // The key's first sixteen bytes, big-endian, zero-padded: most comparisons end here
+    // without reaching the keys themselves.
+    std::uint64_t head[2];
     std::size_t offset;  // of the key in keys_
     std::uint32_t length;
     std::uint32_t index;  // in names_
