@@ -14,10 +14,10 @@ bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 std::vector<wchar_t> UpperCasedPlane() {
   std::vector<wchar_t> plane(0x10000);
   for (char32_t c = 0; c < 0x10000; ++c) plane[c] = static_cast<wchar_t>(c);
-  // Surrogates alone are no characters: they stay as they are, and go out of the call.
+  // Surrogates alone are no characters, nor is U+0000: they stay as they are.
   std::vector<wchar_t> chars;
   chars.reserve(0x10000);
-  for (char32_t c = 0; c < 0x10000; ++c) {
+  for (char32_t c = 1; c < 0x10000; ++c) {
     if (!IsSurrogate(c)) chars.push_back(static_cast<wchar_t>(c));
   }
   std::vector<wchar_t> upper(chars.size());
@@ -26,6 +26,15 @@ std::vector<wchar_t> UpperCasedPlane() {
   if (::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, chars.data(), size, upper.data(),
                       size, nullptr, nullptr, 0) == size) {
     for (std::size_t i = 0; i < chars.size(); ++i) plane[chars[i]] = upper[i];
+    return plane;
+  }
+  // Refused as a whole: ask character by character, once.
+  for (const wchar_t c : chars) {
+    wchar_t one = c;
+    if (::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, &c, 1, &one, 1, nullptr, nullptr,
+                        0) == 1) {
+      plane[c] = one;
+    }
   }
   return plane;
 }
