@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -162,6 +164,13 @@ inline std::vector<std::string> MakeNames(Names kind, std::size_t count) {
 
 inline bool Complete(const fs::path& folder) { return fs::exists(folder.string() + ".done"); }
 
+// Ends the program when the folder cannot be made whole (a full tmpfs runs out of inodes).
+inline void Made(bool made, const fs::path& path) {
+  if (made) return;
+  std::fprintf(stderr, "cannot make %s: %s\n", path.c_str(), std::strerror(errno));
+  std::exit(1);
+}
+
 inline void MarkComplete(const fs::path& folder) {
   const int fd = ::open((folder.string() + ".done").c_str(), O_CREAT | O_WRONLY, 0644);
   if (fd >= 0) ::close(fd);
@@ -175,7 +184,8 @@ inline fs::path FileFolder(const std::string& label, const std::vector<std::stri
   fs::create_directories(folder);
   for (const std::string& name : names) {
     const int fd = ::open((folder / name).c_str(), O_CREAT | O_WRONLY, 0644);
-    if (fd >= 0) ::close(fd);
+    Made(fd >= 0, folder / name);
+    ::close(fd);
   }
   MarkComplete(folder);
   return folder;
@@ -188,7 +198,7 @@ inline fs::path SubfolderFolder(std::size_t count) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   for (const std::string& name : MakeNames(Names::Random, count)) {
-    ::mkdir((folder / name).c_str(), 0755);
+    Made(::mkdir((folder / name).c_str(), 0755) == 0, folder / name);
   }
   MarkComplete(folder);
   return folder;
