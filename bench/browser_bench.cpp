@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
   QLineEdit pattern;
   quandor::FileList files;
   quandor::ChosenList chosen;
-  quandor::BrowserWidgets controls(drives, folders, pattern, files, chosen, boxes);
+  quandor::MoveMemory move;
+  quandor::BrowserWidgets controls(drives, folders, pattern, files, chosen, boxes, move);
   // Shown, so each timing includes laying out and painting the lists.
   for (QWidget* list : std::initializer_list<QWidget*>{&files, &chosen}) {
     list->resize(166, 222);

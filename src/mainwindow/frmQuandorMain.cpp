@@ -17,6 +17,7 @@
 #include "functionkeys/KeyAssignment.h"
 #include "functionkeys/frmKeyAsign.h"
 #include "mainwindow/BrowserHandlers.h"
+#include "mainwindow/MoveMemory.h"
 #include "mainwindow/ProgramFolder.h"
 #include "settings/IniFile.h"
 #include "stamping/ApplyCommand.h"
@@ -128,7 +129,8 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
     : QMainWindow(parent),
       env_(environment),
       state_(state),
-      messages_(std::make_unique<CountingMessageBox>(*environment.messageBox)) {
+      messages_(std::make_unique<CountingMessageBox>(*environment.messageBox)),
+      move_(std::make_unique<MoveMemory>()) {
   setObjectName("frmQuandorMain");
   setWindowTitle(QStringLiteral("ファイルノルバスユーティリティ Ver1.0"));
   setWindowIcon(AppIcon());
@@ -140,6 +142,8 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
   setCentralWidget(client);
   CreateControls(client);
   CreateMenus();
+  // The start is one move: each folder it shows is read once.
+  const MoveMemory::Scope start(*move_);
   CreateBrowser();
   setFixedSize(sizeHint());
   keyPreview_ =
@@ -260,7 +264,7 @@ void frmQuandorMain::CreateControls(QWidget* client) {
 
 void frmQuandorMain::CreateBrowser() {
   browser_ = std::make_unique<BrowserWidgets>(*Drive1, *Dir1, *txtFileName, *File1, *lstFileList,
-                                              *messages_);
+                                              *messages_, *move_);
   // The lists open on the process's current folder with "*.*", before any handler is wired.
   browser::ShowStartFolder(*browser_, env_.currentDir);
   Drive1->onChange = [this] { Drive1_Change(); };
