@@ -79,38 +79,44 @@ bool HasRoot(const std::vector<Volume>& volumes, const std::string& root) {
                      [&](const Volume& v) { return v.root == root; });
 }
 
+// With a stick mounted and a file bound over another: the stick is a drive, the file is not.
+void ExpectStickButNotFile(const std::string& stick, const std::string& over) {
+  // The system does list the file as a mount: leaving it out is the drive list's doing.
+  const QList<QStorageInfo> mounted = QStorageInfo::mountedVolumes();
+  ASSERT_TRUE(std::any_of(mounted.begin(), mounted.end(), [&](const QStorageInfo& s) {
+    return s.rootPath().toStdString() == over;
+  }));
+  SystemVolumes volumes;
+  const std::vector<Volume> all = volumes.Volumes();
+  EXPECT_TRUE(HasRoot(all, stick));
+  EXPECT_FALSE(HasRoot(all, over));
+  DriveList list(volumes);
+  ASSERT_FALSE(list.setDrive(stick + "/x"));
+  EXPECT_EQ(list.drive(), stick);
+  EXPECT_TRUE(list.currentText().startsWith(QString::fromStdString(stick)));
+}
+
 TEST(SystemVolumesTest, RemovableMediaUnderRunMediaAreDrivesAMountedFileIsNot) {
   // Where udisks2 mounts a user's sticks; a tmpfs plays the stick.
   namespace fs = std::filesystem;
   const fs::path user = fs::path("/run/media") / ("quandor-test-" + std::to_string(getpid()));
   const fs::path stick = user / "STICK";
   std::error_code ignored;
+  const bool hadMedia = fs::exists("/run/media");
   fs::create_directories(stick, ignored);
   test::TempDir temp;
   const std::string file = temp.Write("plain.txt");
   const std::string over = temp.Write("over.txt");
+  std::string reason;
   {
     const auto stickMount = test::ScopedMount::Tmpfs(stick.string());
     const auto fileMount = test::ScopedMount::Bind(file, over);
-    if (!stickMount.reason().empty() || !fileMount.reason().empty()) {
-      fs::remove_all(user, ignored);
-      GTEST_SKIP() << stickMount.reason() << fileMount.reason();
-    }
-    // The system does list the file as a mount: leaving it out is the drive list's doing.
-    const QList<QStorageInfo> mounted = QStorageInfo::mountedVolumes();
-    ASSERT_TRUE(std::any_of(mounted.begin(), mounted.end(), [&](const QStorageInfo& s) {
-      return s.rootPath().toStdString() == over;
-    }));
-    SystemVolumes volumes;
-    const std::vector<Volume> all = volumes.Volumes();
-    EXPECT_TRUE(HasRoot(all, stick.string()));
-    EXPECT_FALSE(HasRoot(all, over));
-    DriveList list(volumes);
-    ASSERT_FALSE(list.setDrive(stick.string() + "/x"));
-    EXPECT_EQ(list.drive(), stick.string());
-    EXPECT_TRUE(list.currentText().startsWith(QString::fromStdString(stick.string())));
+    reason = stickMount.reason() + fileMount.reason();
+    if (reason.empty()) ExpectStickButNotFile(stick.string(), over);
   }
   fs::remove_all(user, ignored);
+  if (!hadMedia) fs::remove("/run/media", ignored);
+  if (!reason.empty()) GTEST_SKIP() << reason;
 }
 
 TEST(DriveListTest, ShowingTheDriveOfAFolderRunsNoChange) {
