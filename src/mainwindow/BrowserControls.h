@@ -25,7 +25,9 @@ class BrowserControls {
   virtual std::string Drive() const = 0;
   virtual ListError SetDrive(const std::string& pathOrDrive) = 0;
   // Shows the drive that holds a folder without running the change handling: the drive list
-  // follows the folder list (on Linux a folder may lie on another volume than its parent).
+  // follows the folder list (on Linux a folder may lie on another volume than its parent, and
+  // the volumes are read again for one mounted meanwhile). On Windows the drive step has
+  // already chosen the folder's letter, so this changes nothing there.
   virtual void ShowDriveOf(const std::string& folder) = 0;
 
   // Folder list. Setting another folder runs the change handling inside the call; a folder
@@ -62,7 +64,10 @@ class BrowserControls {
   // Lets the window events already waiting run.
   virtual void Settle() = 0;
   virtual MessageBoxService& Messages() = 0;
-  // What the running move remembers (MoveMemory.h); the lists read their folders through it.
+  // What the running move remembers (MoveMemory.h): one object for the window's life. The
+  // handlers open a scope for each move; the folder and file lists pass it to OpenFolder and
+  // ListFilesForSpec, and the folder list opens a scope when the user opens a row, so that
+  // reading serves the change handling too.
   virtual MoveMemory& Move() = 0;
 };
 
