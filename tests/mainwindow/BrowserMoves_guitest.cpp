@@ -113,5 +113,33 @@ TEST(BrowserMoves, OpeningAMountPointMovesTheDriveListAndChoosingRootGoesBack) {
   w.close();
 }
 
+TEST(BrowserMoves, TheLastFolderAndAFunctionKeyOnAnotherVolumeLandThereWithItsDrive) {
+  test::GuiEnvironment t;
+  t.root.Write("current/inner/x.txt");
+  t.root.Write("other/y.txt");
+  const std::string innerRoot = t.currentDir + "/inner";  // plays a volume mounted there
+  t.volumes.Add(innerRoot, "inner");
+  std::ofstream(platform::SettingsFilePath(t.settingsDir), std::ios::binary)
+      << ";\r\n[Function Key]\r\nF1=" << innerRoot << "/*.txt\r\n\r\n[File]\r\nMakeLogFile=0\r\n"
+      << "LastPath=" << innerRoot << "/*.*\r\n";
+  frmQuandorMain w(t.env, t.state);
+  EXPECT_EQ(w.Dir1->path(), innerRoot);
+  EXPECT_EQ(w.Drive1->drive(), innerRoot);
+  EXPECT_EQ(w.File1->entries(), std::vector<std::string>{"x.txt"});
+  w.ShowCentred();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+  // Away to the outer volume, then back by F1.
+  ASSERT_FALSE(w.Dir1->setPath(t.root.str() + "/other"));
+  EXPECT_EQ(w.Drive1->drive(), test::Utf8(t.root.path()));
+  ASSERT_EQ(t.state.FuncKey[0], innerRoot + "/*.txt");
+  w.Dir1->setFocus();
+  QTest::keyClick(w.Dir1, Qt::Key_F1);
+  EXPECT_EQ(w.Dir1->path(), innerRoot);
+  EXPECT_EQ(w.Drive1->drive(), innerRoot);
+  EXPECT_EQ(w.File1->entries(), std::vector<std::string>{"x.txt"});
+  EXPECT_TRUE(t.messages.shown.empty());
+}
+
 }  // namespace
 }  // namespace quandor
