@@ -66,7 +66,7 @@ class BrowserControls {
   virtual MessageBoxService& Messages() = 0;
   // What the running move remembers (MoveMemory.h): one object for the window's life. The
   // handlers open a scope for each move; the folder and file lists pass it to OpenFolder and
-  // ListFilesForSpec, and the folder list opens a scope when the user opens a row, so that
+  // ListFilesForSpec, and the folder list opens a scope for every folder it sets, so that
   // reading serves the change handling too.
   virtual MoveMemory& Move() = 0;
 };

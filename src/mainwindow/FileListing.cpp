@@ -23,6 +23,34 @@ std::shared_ptr<const platform::FolderContents> ReadFolder(const std::string& fo
   return std::make_shared<const platform::FolderContents>(platform::ListFolder(folder));
 }
 
+// The files that match the pattern, in order, at most `limit`. Each name is folded once: the
+// key the pattern is matched against is its sort key. No name is copied here.
+SortedMatches MatchFiles(const std::vector<std::string>& files, const std::string& patternText,
+                         std::size_t limit) {
+  SortedMatches matches;
+  const FilePattern pattern(patternText);
+  if (pattern.MatchesNothing()) return matches;
+  KeyedNames matching;
+  matching.reserve(files);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    matching.KeepIf(i, files[i], [&](std::string_view key) { return pattern.MatchesKey(key); });
+  }
+  matches.matched = matching.size();
+  matches.places = matching.TakeOrder(files, limit);
+  return matches;
+}
+
+// The names in order, copied once.
+std::vector<std::string> Sorted(const std::vector<std::string>& names) {
+  KeyedNames keyed;
+  keyed.reserve(names);
+  for (std::size_t i = 0; i < names.size(); ++i) keyed.Keep(i, names[i]);
+  std::vector<std::string> sorted;
+  sorted.reserve(names.size());
+  for (const std::size_t place : keyed.TakeOrder(names)) sorted.push_back(names[place]);
+  return sorted;
+}
+
 }  // namespace
 
 FileListing ListFilesForSpec(std::string_view spec, std::size_t limit, MoveMemory* move,
@@ -53,17 +81,13 @@ FileListing ListFilesForSpec(std::string_view spec, std::size_t limit, MoveMemor
     return listing;
   }
   listing.folder = *folder;
-  const FilePattern pattern(listing.pattern);
-  if (pattern.MatchesNothing()) return listing;
-  // Each name is folded once: the key the pattern is matched against is its sort key. The
-  // folder's reading may serve later steps of the move, so the kept names are copies.
-  KeyedNames matching;
-  matching.reserve(contents->files);
-  for (const std::string& name : contents->files) {
-    matching.KeepIf(name, [&](std::string_view key) { return pattern.MatchesKey(key); });
-  }
-  listing.matched = matching.size();
-  listing.names = matching.TakeSorted(limit);
+  // The reading may serve later steps of the move, so the names shown are copies.
+  const auto list = [&] { return MatchFiles(contents->files, listing.pattern, limit); };
+  const auto matches = move ? move->Matches(*contents, listing.pattern, limit, list)
+                            : std::make_shared<const SortedMatches>(list());
+  listing.matched = matches->matched;
+  listing.names.reserve(matches->places.size());
+  for (const std::size_t place : matches->places) listing.names.push_back(contents->files[place]);
   return listing;
 }
 
@@ -92,8 +116,7 @@ FolderView OpenFolder(std::string_view path, VolumeSource* volumes, MoveMemory* 
     return view;
   }
   view.folder = *folder;
-  view.subfolders = contents->folders;
-  SortNames(view.subfolders);
+  view.subfolders = Sorted(contents->folders);
   return view;
 }
 

@@ -12,6 +12,18 @@ std::shared_ptr<const platform::FolderContents> MoveMemory::Read(const std::stri
   return contents;
 }
 
+std::shared_ptr<const SortedMatches> MoveMemory::Matches(
+    const platform::FolderContents& contents, const std::string& pattern, std::size_t limit,
+    const std::function<SortedMatches()>& list) {
+  if (depth_ == 0) return std::make_shared<const SortedMatches>(list());
+  // A reading stays alive as long as the move remembers it, so its address names it.
+  auto key = std::make_tuple(&contents, pattern, limit);
+  if (const auto it = matches_.find(key); it != matches_.end()) return it->second;
+  auto matches = std::make_shared<const SortedMatches>(list());
+  matches_.emplace(std::move(key), matches);
+  return matches;
+}
+
 bool MoveMemory::FirstShowing(const std::string& text) {
   if (depth_ == 0) return true;
   return shown_.insert(text).second;
@@ -19,6 +31,7 @@ bool MoveMemory::FirstShowing(const std::string& text) {
 
 void MoveMemory::Forget() {
   folders_.clear();
+  matches_.clear();
   shown_.clear();
 }
 

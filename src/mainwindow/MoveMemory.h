@@ -6,6 +6,9 @@
 // Folders: each is read from the system once per move. The folder list, the nested rebuilds
 // of the file list and the final rebuild all use that reading; nothing in the program changes
 // a folder while a move runs (commands that arrive while it settles are ignored).
+// Matches: the file list's names for a folder and a pattern are matched and put in order
+// once per move; the nested rebuilds that list the same folder with the same pattern again
+// (a start's or a drive change's plain and guarded rebuilds) take that result.
 // Boxes: a box whose text was already shown in the move is not shown again, so a fault that
 // several nested steps meet (a refused pattern at the plain and at the guarded rebuild) is
 // reported once.
@@ -14,10 +17,19 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/Folders.h"
 
 namespace quandor {
+
+// The files of one reading of a folder that match a pattern: the places (in its files) of
+// the first of them by CompareNames, and how many matched in all.
+struct SortedMatches {
+  std::vector<std::size_t> places;
+  std::size_t matched = 0;
+};
 
 class MoveMemory {
  public:
@@ -39,6 +51,12 @@ class MoveMemory {
   // reading it gave): read at the move's first request, remembered for the rest of it.
   std::shared_ptr<const platform::FolderContents> Read(const std::string& folder);
 
+  // The matches of a pattern in a reading that Read gave, at most `limit` names: made by
+  // `list` at the move's first request, remembered for the rest of it.
+  std::shared_ptr<const SortedMatches> Matches(const platform::FolderContents& contents,
+                                               const std::string& pattern, std::size_t limit,
+                                               const std::function<SortedMatches()>& list);
+
   // False when a box with this text was shown already in this move; notes it otherwise.
   bool FirstShowing(const std::string& text);
 
@@ -50,6 +68,9 @@ class MoveMemory {
 
   int depth_ = 0;
   std::map<std::string, std::shared_ptr<const platform::FolderContents>> folders_;
+  std::map<std::tuple<const platform::FolderContents*, std::string, std::size_t>,
+           std::shared_ptr<const SortedMatches>>
+      matches_;
   std::set<std::string> shown_;
 };
 

@@ -90,8 +90,13 @@ void AppendNameKey(std::string_view name, std::string& key) {
   for (std::size_t pos = 0; pos < name.size();) {
     const unsigned char byte = ByteAt(name, pos);
     if (byte < 0x80) {
-      key.push_back(AsciiFold(byte));
-      ++pos;
+      // A run of ASCII, the whole of most names, folded in one go.
+      std::size_t end = pos + 1;
+      while (end < name.size() && ByteAt(name, end) < 0x80) ++end;
+      const std::size_t at = key.size();
+      key.resize(at + (end - pos));
+      for (std::size_t i = pos; i < end; ++i) key[at + (i - pos)] = AsciiFold(ByteAt(name, i));
+      pos = end;
     } else {
       const std::size_t start = pos;
       const char32_t c = NextCodePoint(name, pos);
@@ -141,7 +146,6 @@ void KeyedNames::reserve(const std::vector<std::string>& names) {
   std::size_t bytes = 0;
   for (const std::string& name : names) bytes += name.size();
   entries_.reserve(names.size());
-  names_.reserve(names.size());
   keys_.reserve(bytes);
 }
 
@@ -151,17 +155,17 @@ std::string_view KeyedNames::Fold(std::string_view name) {
   return std::string_view(keys_).substr(pending_);
 }
 
-void KeyedNames::Commit(std::string name) {
+void KeyedNames::Commit(std::size_t place) {
   const std::string_view key = std::string_view(keys_).substr(pending_);
   entries_.push_back(Entry{{HeadWord(key, 0), HeadWord(key, 8)},
                            pending_,
                            static_cast<std::uint32_t>(key.size()),
-                           static_cast<std::uint32_t>(names_.size())});
-  names_.push_back(std::move(name));
+                           static_cast<std::uint32_t>(place)});
   pending_ = keys_.size();
 }
 
-std::vector<std::string> KeyedNames::TakeSorted(std::size_t limit) {
+std::vector<std::size_t> KeyedNames::TakeOrder(const std::vector<std::string>& names,
+                                               std::size_t limit) {
   const char* keys = keys_.data();
   const auto less = [&](const Entry& x, const Entry& y) {
     if (x.head[0] != y.head[0]) return x.head[0] < y.head[0];
@@ -173,7 +177,7 @@ std::vector<std::string> KeyedNames::TakeSorted(std::size_t limit) {
       return c < 0;
     }
     if (x.length != y.length) return x.length < y.length;
-    return names_[x.index] < names_[y.index];
+    return names[x.place] < names[y.place];
   };
   if (entries_.size() > limit) {
     std::nth_element(entries_.begin(), entries_.begin() + limit, entries_.end(), less);
@@ -182,21 +186,24 @@ std::vector<std::string> KeyedNames::TakeSorted(std::size_t limit) {
   if (!std::is_sorted(entries_.begin(), entries_.end(), less)) {
     std::sort(entries_.begin(), entries_.end(), less);
   }
-  std::vector<std::string> sorted;
-  sorted.reserve(entries_.size());
-  for (const Entry& entry : entries_) sorted.push_back(std::move(names_[entry.index]));
+  std::vector<std::size_t> order;
+  order.reserve(entries_.size());
+  for (const Entry& entry : entries_) order.push_back(entry.place);
   keys_.clear();
   pending_ = 0;
   entries_.clear();
-  names_.clear();
-  return sorted;
+  return order;
 }
 
 void SortNames(std::vector<std::string>& names, std::size_t limit) {
   KeyedNames keyed;
   keyed.reserve(names);
-  for (std::string& name : names) keyed.Keep(std::move(name));
-  names = keyed.TakeSorted(limit);
+  for (std::size_t i = 0; i < names.size(); ++i) keyed.Keep(i, names[i]);
+  const std::vector<std::size_t> order = keyed.TakeOrder(names, limit);
+  std::vector<std::string> sorted;
+  sorted.reserve(order.size());
+  for (const std::size_t place : order) sorted.push_back(std::move(names[place]));
+  names = std::move(sorted);
 }
 
 }  // namespace quandor

@@ -37,34 +37,32 @@ struct NameLess {
   bool operator()(std::string_view a, std::string_view b) const { return CompareNames(a, b) < 0; }
 };
 
-// Names gathered with their keys, each folded once, then put in order.
+// Names folded once into keys, then put in order. The names stay where the caller keeps them
+// and are known here by their place, so only those that end up in the result are copied.
 class KeyedNames {
  public:
-  // Folds the name and keeps it (moving it) when `wanted(key)` holds. True when kept.
+  // Folds `name` (the caller's name at `place`) and keeps it when `wanted(key)` holds. True
+  // when kept.
   template <typename Wanted>
-  bool KeepIf(std::string& name, Wanted&& wanted) {
+  bool KeepIf(std::size_t place, std::string_view name, Wanted&& wanted) {
     if (!wanted(Fold(name))) return false;
-    Commit(std::move(name));
+    Commit(place);
     return true;
   }
-  // The same for a name that stays where it is: it is copied when kept.
-  template <typename Wanted>
-  bool KeepIf(const std::string& name, Wanted&& wanted) {
-    if (!wanted(Fold(name))) return false;
-    Commit(name);
-    return true;
+  void Keep(std::size_t place, std::string_view name) {
+    KeepIf(place, name, [](std::string_view) { return true; });
   }
-  void Keep(std::string name) { KeepIf(name, [](std::string_view) { return true; }); }
   std::size_t size() const { return entries_.size(); }
   // Room for these names (or as many) and their keys.
   void reserve(const std::vector<std::string>& names);
-  // The kept names by CompareNames; only the first `limit` of that order when more were
-  // kept, found without ordering the rest.
-  std::vector<std::string> TakeSorted(std::size_t limit = std::numeric_limits<std::size_t>::max());
+  // The places of the kept names by CompareNames; only the first `limit` of that order when
+  // more were kept, found without ordering the rest. `names` are the caller's names.
+  std::vector<std::size_t> TakeOrder(const std::vector<std::string>& names,
+                                     std::size_t limit = std::numeric_limits<std::size_t>::max());
 
  private:
   std::string_view Fold(std::string_view name);  // valid until the next Fold
-  void Commit(std::string name);                 // keeps the name last folded
+  void Commit(std::size_t place);                // keeps the name last folded
 
   struct Entry {
     // The key's first sixteen bytes, big-endian, zero-padded: most comparisons end here
@@ -72,12 +70,11 @@ class KeyedNames {
     std::uint64_t head[2];
     std::size_t offset;  // of the key in keys_
     std::uint32_t length;
-    std::uint32_t index;  // in names_
+    std::uint32_t place;  // in the caller's names
   };
   std::string keys_;  // every kept key, then the one folded last
   std::size_t pending_ = 0;
   std::vector<Entry> entries_;
-  std::vector<std::string> names_;
 };
 
 // Sorts by CompareNames, keeping only the first `limit` names of that order.

@@ -30,13 +30,12 @@ bool GlobMatch(std::string_view glob, std::string_view name) {
       n += CharLength(name[n]);
       continue;
     }
-    if (g < glob.size()) {
-      const std::size_t length = CharLength(glob[g]);
-      if (name.compare(n, length, glob.substr(g, length)) == 0) {
-        g += length;
-        n += length;
-        continue;
-      }
+    // Byte by byte: equal lead bytes start characters of the same length, and a
+    // continuation byte is never a wildcard, so this matches whole characters.
+    if (g < glob.size() && glob[g] == name[n]) {
+      ++g;
+      ++n;
+      continue;
     }
     if (starGlob == std::string_view::npos) return false;
     g = starGlob + 1;
@@ -47,7 +46,29 @@ bool GlobMatch(std::string_view glob, std::string_view name) {
   return g == glob.size();
 }
 
+bool OnlyStars(std::string_view glob) {
+  return !glob.empty() && glob.find_first_not_of('*') == std::string_view::npos;
+}
+
+// "*" then text without wildcards: the names that end in that text.
+bool IsEnding(std::string_view glob) {
+  return glob.size() > 1 && glob[0] == '*' && glob.find_first_of("*?", 1) == std::string_view::npos;
+}
+
 }  // namespace
+
+FilePattern::Glob::Glob(std::string key) : text(std::move(key)) {
+  shape = OnlyStars(text) ? Shape::Any : IsEnding(text) ? Shape::Ending : Shape::General;
+}
+
+bool FilePattern::Glob::Matches(std::string_view key) const {
+  switch (shape) {
+    case Shape::Any: return true;
+    case Shape::Ending: return key.ends_with(std::string_view(text).substr(1));
+    case Shape::General: break;
+  }
+  return GlobMatch(text, key);
+}
 
 FilePattern::FilePattern(std::string_view text) {
   std::size_t start = 0;
@@ -58,15 +79,21 @@ FilePattern::FilePattern(std::string_view text) {
     start = end + 1;
     if (piece.empty()) continue;
     Part part;
-    part.glob = NameKey(piece);
+    part.glob = Glob(NameKey(piece));
     if (piece.size() >= 2 && piece.ends_with(".*")) {
       part.kind = Kind::AlsoWithoutDot;
-      part.withoutDot = NameKey(std::string_view(piece).substr(0, piece.size() - 2));
+      part.withoutDot = Glob(NameKey(std::string_view(piece).substr(0, piece.size() - 2)));
     } else if (piece.ends_with('.')) {
       part.kind = Kind::OnlyWithoutDot;
       std::string_view stem = piece;
       while (stem.ends_with('.')) stem.remove_suffix(1);
-      part.withoutDot = NameKey(stem);
+      part.withoutDot = Glob(NameKey(stem));
+    }
+    // "*" matches every name; so does "*.*": the names with a dot by its glob, the others
+    // by the stars before ".*".
+    if ((part.kind == Kind::Plain && part.glob.shape == Glob::Shape::Any) ||
+        (part.kind == Kind::AlsoWithoutDot && part.withoutDot.shape == Glob::Shape::Any)) {
+      matchesAll_ = true;
     }
     parts_.push_back(std::move(part));
   }
@@ -81,18 +108,19 @@ bool FilePattern::Matches(std::string_view name) const {
 }
 
 bool FilePattern::MatchesKey(std::string_view key) const {
+  if (matchesAll_) return true;
   const bool hasDot = key.find('.') != std::string_view::npos;
   for (const Part& part : parts_) {
     switch (part.kind) {
       case Kind::Plain:
-        if (GlobMatch(part.glob, key)) return true;
+        if (part.glob.Matches(key)) return true;
         break;
       case Kind::AlsoWithoutDot:
-        if (GlobMatch(part.glob, key)) return true;
-        if (!hasDot && GlobMatch(part.withoutDot, key)) return true;
+        if (part.glob.Matches(key)) return true;
+        if (!hasDot && part.withoutDot.Matches(key)) return true;
         break;
       case Kind::OnlyWithoutDot:
-        if (!hasDot && GlobMatch(part.withoutDot, key)) return true;
+        if (!hasDot && part.withoutDot.Matches(key)) return true;
         break;
     }
   }

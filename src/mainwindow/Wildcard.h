@@ -26,13 +26,23 @@ class FilePattern {
   bool MatchesNothing() const { return parts_.empty(); }
 
  private:
+  // A folded glob, with the shapes that need no general matching.
+  struct Glob {
+    enum class Shape { General, Any, Ending };
+    Glob() = default;
+    explicit Glob(std::string key);
+    bool Matches(std::string_view key) const;
+    std::string text;
+    Shape shape = Shape::General;
+  };
   enum class Kind { Plain, AlsoWithoutDot, OnlyWithoutDot };
   struct Part {
     Kind kind = Kind::Plain;
-    std::string glob;        // folded, as a name key
-    std::string withoutDot;  // folded; the glob a dotless name is held against
+    Glob glob;        // folded, as a name key
+    Glob withoutDot;  // folded; the glob a dotless name is held against
   };
   std::vector<Part> parts_;
+  bool matchesAll_ = false;  // a part matches every name
 };
 
 }  // namespace quandor

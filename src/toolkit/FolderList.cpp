@@ -52,6 +52,9 @@ FolderList::FolderList(VolumeSource& volumes, QWidget* parent)
 }
 
 ListError FolderList::setPath(const std::string& path) {
+  // A folder change is one move: the reading that fills the list serves the change handling.
+  std::optional<MoveMemory::Scope> move;
+  if (move_) move.emplace(*move_);
   FolderView view = OpenFolder(path, &volumes_, move_);
   if (view.error) return view.error;
   const bool changed = view.folder != path_;
@@ -73,8 +76,6 @@ std::vector<std::string> FolderList::rowPaths() const {
 void FolderList::openRow(int row) {
   const std::string target = model_->rowPath(row);
   if (target.empty()) return;
-  std::optional<MoveMemory::Scope> move;
-  if (move_) move.emplace(*move_);
   if (const ListError error = setPath(target)) {
     if (onOpenFailed) onOpenFailed(error);
   }

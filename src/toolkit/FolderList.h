@@ -28,11 +28,11 @@ class FolderList : public QListView {
   // The full path of a row; all of them in row order (ancestors, current folder, sub-folders).
   std::string rowPath(int row) const;
   std::vector<std::string> rowPaths() const;
-  // Opens a row as the user does: one move, so the folder is read once for the list and the
-  // change handling that follows.
+  // Opens a row as the user does.
   void openRow(int row);
 
-  // Folders are read through this memory within a move (none: read afresh).
+  // Folders are read through this memory. Setting a folder is one move (or part of the one
+  // running), so the folder is read once for the list and the change handling that follows.
   void setMoveMemory(MoveMemory* move) { move_ = move; }
 
   std::function<void()> onChange;
