@@ -40,83 +40,109 @@ SortedMatches MatchFiles(const std::vector<std::string>& files, const std::strin
   return matches;
 }
 
-// The names in order, copied once.
-std::vector<std::string> Sorted(const std::vector<std::string>& names) {
-  KeyedNames keyed;
-  keyed.reserve(names);
-  for (std::size_t i = 0; i < names.size(); ++i) keyed.Keep(i, names[i]);
-  std::vector<std::string> sorted;
-  sorted.reserve(names.size());
-  for (const std::size_t place : keyed.TakeOrder(names)) sorted.push_back(names[place]);
-  return sorted;
-}
-
 }  // namespace
 
-FileListing ListFilesForSpec(std::string_view spec, std::size_t limit, MoveMemory* move,
-                             PathStyle style) {
-  FileListing listing;
+FileMatches MatchFilesForSpec(std::string_view spec, std::size_t limit, MoveMemory* move,
+                              PathStyle style) {
+  FileMatches matches;
   std::size_t at = spec.rfind(Separator(style));
   if (style == PathStyle::Windows) {
     const std::size_t slash = spec.rfind('/');
     if (slash != std::string_view::npos && (at == std::string_view::npos || slash > at)) at = slash;
   }
   if (at == std::string_view::npos) {
-    listing.error = ErrorFor(platform::ErrorPathNotFound());
-    return listing;
+    matches.error = ErrorFor(platform::ErrorPathNotFound());
+    return matches;
   }
   const auto folder = NormalizeFolder(spec.substr(0, at + 1), style);
   if (!folder) {
-    listing.error = ErrorFor(platform::ErrorPathNotFound());
-    return listing;
+    matches.error = ErrorFor(platform::ErrorPathNotFound());
+    return matches;
   }
-  listing.pattern = std::string(spec.substr(at + 1));
-  if (style == PathStyle::Windows && listing.pattern.find_first_of(":|") != std::string::npos) {
-    listing.error = ErrorFor(platform::ErrorInvalidName());
-    return listing;
+  matches.pattern = std::string(spec.substr(at + 1));
+  if (style == PathStyle::Windows && matches.pattern.find_first_of(":|") != std::string::npos) {
+    matches.error = ErrorFor(platform::ErrorInvalidName());
+    return matches;
   }
-  const auto contents = ReadFolder(*folder, move);
+  auto contents = ReadFolder(*folder, move);
   if (contents->error != 0) {
-    listing.error = ErrorFor(contents->error);
-    return listing;
+    matches.error = ErrorFor(contents->error);
+    return matches;
   }
-  listing.folder = *folder;
-  // The reading may serve later steps of the move, so the names shown are copies.
-  const auto list = [&] { return MatchFiles(contents->files, listing.pattern, limit); };
-  const auto matches = move ? move->Matches(*contents, listing.pattern, limit, list)
-                            : std::make_shared<const SortedMatches>(list());
-  listing.matched = matches->matched;
-  listing.names.reserve(matches->places.size());
-  for (const std::size_t place : matches->places) listing.names.push_back(contents->files[place]);
+  matches.folder = *folder;
+  const auto list = [&] { return MatchFiles(contents->files, matches.pattern, limit); };
+  matches.sorted = move ? move->Matches(*contents, matches.pattern, limit, list)
+                        : std::make_shared<const SortedMatches>(list());
+  matches.contents = std::move(contents);
+  return matches;
+}
+
+std::vector<std::string> NamesOf(const FileMatches& matches) {
+  std::vector<std::string> names;
+  if (!matches.sorted) return names;
+  names.reserve(matches.sorted->places.size());
+  for (const std::size_t place : matches.sorted->places) {
+    names.push_back(matches.contents->files[place]);
+  }
+  return names;
+}
+
+FileListing ListFilesForSpec(std::string_view spec, std::size_t limit, MoveMemory* move,
+                             PathStyle style) {
+  FileMatches matches = MatchFilesForSpec(spec, limit, move, style);
+  FileListing listing;
+  listing.error = std::move(matches.error);
+  listing.folder = std::move(matches.folder);
+  listing.pattern = std::move(matches.pattern);
+  if (listing.error) return listing;
+  // The reading may serve later steps of the move, so the names are copies.
+  listing.names = NamesOf(matches);
+  listing.matched = matches.sorted->matched;
   return listing;
 }
 
-FolderView OpenFolder(std::string_view path, VolumeSource* volumes, MoveMemory* move,
-                      PathStyle style) {
-  FolderView view;
+FolderRows OpenFolderRows(std::string_view path, VolumeSource* volumes, MoveMemory* move,
+                          PathStyle style) {
+  FolderRows rows;
   const auto folder = NormalizeFolder(path, style);
   if (!folder) {
-    view.error = ErrorFor(platform::ErrorPathNotFound());
-    return view;
+    rows.error = ErrorFor(platform::ErrorPathNotFound());
+    return rows;
   }
   if (volumes) {
     const auto root = DriveOfPath(*folder, VolumeRoots(*volumes), style);
     if (!root) {
-      view.error = ErrorFor(platform::ErrorNoSuchDrive());
-      return view;
+      rows.error = ErrorFor(platform::ErrorNoSuchDrive());
+      return rows;
     }
     if (const int error = volumes->ReadError(*root); error != 0) {
-      view.error = ErrorFor(error);
-      return view;
+      rows.error = ErrorFor(error);
+      return rows;
     }
   }
-  const auto contents = ReadFolder(*folder, move);
+  auto contents = ReadFolder(*folder, move);
   if (contents->error != 0) {
-    view.error = ErrorFor(contents->error);
-    return view;
+    rows.error = ErrorFor(contents->error);
+    return rows;
   }
-  view.folder = *folder;
-  view.subfolders = Sorted(contents->folders);
+  rows.folder = *folder;
+  KeyedNames keyed;
+  keyed.reserve(contents->folders);
+  for (std::size_t i = 0; i < contents->folders.size(); ++i) keyed.Keep(i, contents->folders[i]);
+  rows.places = keyed.TakeOrder(contents->folders);
+  rows.contents = std::move(contents);
+  return rows;
+}
+
+FolderView OpenFolder(std::string_view path, VolumeSource* volumes, MoveMemory* move,
+                      PathStyle style) {
+  FolderRows rows = OpenFolderRows(path, volumes, move, style);
+  FolderView view;
+  view.error = std::move(rows.error);
+  view.folder = std::move(rows.folder);
+  if (view.error) return view;
+  view.subfolders.reserve(rows.places.size());
+  for (const std::size_t place : rows.places) view.subfolders.push_back(rows.contents->folders[place]);
   return view;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the file list and the folder list show, read from the file system: the core of the
 // toolkit's lists, so their rules hold (and are tested) without any widget.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,10 +30,34 @@ FileListing ListFilesForSpec(std::string_view spec, std::size_t limit = kMaxList
                              MoveMemory* move = nullptr,
                              PathStyle style = platform::NativePathStyle());
 
+// The same without copying a name: the folder's reading and the places of the names in it.
+// Within a move, the same folder and pattern give the same `sorted` again.
+struct FileMatches {
+  ListError error;
+  std::string folder;
+  std::string pattern;
+  std::shared_ptr<const platform::FolderContents> contents;
+  std::shared_ptr<const SortedMatches> sorted;  // set when there is no error
+};
+FileMatches MatchFilesForSpec(std::string_view spec, std::size_t limit = kMaxListEntries,
+                              MoveMemory* move = nullptr,
+                              PathStyle style = platform::NativePathStyle());
+// The names the matches stand for, in order.
+std::vector<std::string> NamesOf(const FileMatches& matches);
+
 struct FolderView {
   ListError error;
   std::string folder;                   // normalized
   std::vector<std::string> subfolders;  // by CompareNames
+};
+
+// The same for a list that shows the reading itself: no name is copied. `places` are those of
+// the sub-folders in `contents->folders`, by CompareNames.
+struct FolderRows {
+  ListError error;
+  std::string folder;  // normalized
+  std::shared_ptr<const platform::FolderContents> contents;
+  std::vector<std::size_t> places;
 };
 
 // Opens a folder for the folder list: normalized (a bare drive is its root), on a drive that
@@ -41,6 +66,8 @@ struct FolderView {
 // through `move` (null: read afresh).
 FolderView OpenFolder(std::string_view path, VolumeSource* volumes, MoveMemory* move = nullptr,
                       PathStyle style = platform::NativePathStyle());
+FolderRows OpenFolderRows(std::string_view path, VolumeSource* volumes, MoveMemory* move = nullptr,
+                          PathStyle style = platform::NativePathStyle());
 
 // The roots of the volumes, in the source's order.
 std::vector<std::string> VolumeRoots(VolumeSource& volumes);

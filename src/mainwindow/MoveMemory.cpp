@@ -24,6 +24,12 @@ std::shared_ptr<const SortedMatches> MoveMemory::Matches(
   return matches;
 }
 
+std::vector<Volume> MoveMemory::Volumes(VolumeSource& source) {
+  if (depth_ == 0) return source.Volumes();
+  if (!volumes_) volumes_ = source.Volumes();
+  return *volumes_;
+}
+
 bool MoveMemory::FirstShowing(const std::string& text) {
   if (depth_ == 0) return true;
   return shown_.insert(text).second;
@@ -32,6 +38,7 @@ bool MoveMemory::FirstShowing(const std::string& text) {
 void MoveMemory::Forget() {
   folders_.clear();
   matches_.clear();
+  volumes_.reset();
   shown_.clear();
 }
 

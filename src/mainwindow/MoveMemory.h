@@ -9,17 +9,21 @@
 // Matches: the file list's names for a folder and a pattern are matched and put in order
 // once per move; the nested rebuilds that list the same folder with the same pattern again
 // (a start's or a drive change's plain and guarded rebuilds) take that result.
+// Volumes: the list of volumes is read from the system once per move, however many steps
+// (the drive list, each folder opened) ask for it.
 // Boxes: a box whose text was already shown in the move is not shown again, so a fault that
 // several nested steps meet (a refused pattern at the plain and at the guarded rebuild) is
 // reported once.
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "mainwindow/WindowEnvironment.h"
 #include "platform/Folders.h"
 
 namespace quandor {
@@ -57,6 +61,9 @@ class MoveMemory {
                                                const std::string& pattern, std::size_t limit,
                                                const std::function<SortedMatches()>& list);
 
+  // The source's volumes: read at the move's first request, remembered for the rest of it.
+  std::vector<Volume> Volumes(VolumeSource& source);
+
   // False when a box with this text was shown already in this move; notes it otherwise.
   bool FirstShowing(const std::string& text);
 
@@ -71,6 +78,7 @@ class MoveMemory {
   std::map<std::tuple<const platform::FolderContents*, std::string, std::size_t>,
            std::shared_ptr<const SortedMatches>>
       matches_;
+  std::optional<std::vector<Volume>> volumes_;
   std::set<std::string> shown_;
 };
 

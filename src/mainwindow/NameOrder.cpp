@@ -94,8 +94,14 @@ void AppendNameKey(std::string_view name, std::string& key) {
       std::size_t end = pos + 1;
       while (end < name.size() && ByteAt(name, end) < 0x80) ++end;
       const std::size_t at = key.size();
-      key.resize(at + (end - pos));
-      for (std::size_t i = pos; i < end; ++i) key[at + (i - pos)] = AsciiFold(ByteAt(name, i));
+      key.append(name.data() + pos, end - pos);
+      // Without a branch: the case of random names would defeat its prediction.
+      char* folded = key.data() + at;
+      const std::size_t count = end - pos;
+      for (std::size_t i = 0; i < count; ++i) {
+        const auto c = static_cast<unsigned char>(folded[i]);
+        folded[i] = static_cast<char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 32 : 0));
+      }
       pos = end;
     } else {
       const std::size_t start = pos;

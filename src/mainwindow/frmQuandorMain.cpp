@@ -19,6 +19,7 @@
 #include "mainwindow/BrowserHandlers.h"
 #include "mainwindow/MainWindowDesign.h"
 #include "mainwindow/MoveMemory.h"
+#include "mainwindow/MoveVolumes.h"
 #include "mainwindow/ProgramFolder.h"
 #include "settings/IniFile.h"
 #include "stamping/ApplyCommand.h"
@@ -124,7 +125,8 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
       env_(environment),
       state_(state),
       messages_(std::make_unique<CountingMessageBox>(*environment.messageBox)),
-      move_(std::make_unique<MoveMemory>()) {
+      move_(std::make_unique<MoveMemory>()),
+      volumes_(std::make_unique<MoveVolumes>(*environment.volumes, *move_)) {
   const design::WindowSpec& window = MainWindowDesign();
   setObjectName(DesignText(window.name));
   setWindowTitle(DesignText(window.caption));
@@ -135,10 +137,11 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
   client->setObjectName("client");
   client->setFixedSize(Px(window.clientWidth), Px(window.clientHeight));
   setCentralWidget(client);
+  // The start is one move: the volumes, from the drive list's first filling on, and each
+  // folder it shows are read once.
+  const MoveMemory::Scope start(*move_);
   CreateControls(client);
   CreateMenus();
-  // The start is one move: each folder it shows is read once.
-  const MoveMemory::Scope start(*move_);
   CreateBrowser();
   setFixedSize(sizeHint());
   keyPreview_ =
@@ -149,7 +152,7 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
 frmQuandorMain::~frmQuandorMain() = default;
 
 void frmQuandorMain::CreateControls(QWidget* client) {
-  const DesignedControls controls(client, MainWindowDesign().controls, env_.volumes);
+  const DesignedControls controls(client, MainWindowDesign().controls, volumes_.get());
   Drive1 = controls.Get<DriveList>("Drive1");
   Dir1 = controls.Get<FolderList>("Dir1");
   File1 = controls.Get<FileList>("File1");

@@ -27,6 +27,7 @@ class FolderList;
 class KeyPreview;
 class LineShape;
 class MoveMemory;
+class MoveVolumes;
 class PatternBox;
 
 class frmQuandorMain : public QMainWindow {
@@ -112,8 +113,10 @@ class frmQuandorMain : public QMainWindow {
   SharedState& state_;
   // Counts the boxes shown, so a jump can tell whether the drive recovery spoke already.
   std::unique_ptr<CountingMessageBox> messages_;
-  // What the browser's running move remembers (the folders it read, the boxes it showed).
+  // What the browser's running move remembers (the folders and volumes it read, the boxes it
+  // showed), and the volumes as the drive and folder lists see them through it.
   std::unique_ptr<MoveMemory> move_;
+  std::unique_ptr<MoveVolumes> volumes_;
   std::unique_ptr<BrowserWidgets> browser_;
   KeyPreview* keyPreview_ = nullptr;
   // Above zero while a browser move lets waiting events run (settles): commands that arrive

@@ -7,17 +7,25 @@ namespace quandor {
 FileList::FileList(QWidget* parent) : SelectableList(parent) {}
 
 ListError FileList::setSpec(const std::string& spec) {
-  FileListing listing = ListFilesForSpec(spec, limit_, move_);
-  if (listing.error) return listing.error;
-  folder_ = std::move(listing.folder);
-  pattern_ = std::move(listing.pattern);
-  matched_ = listing.matched;
-  replaceEntries(std::move(listing.names), {});
+  FileMatches matches = MatchFilesForSpec(spec, limit_, move_);
+  if (matches.error) return matches.error;
+  folder_ = std::move(matches.folder);
+  pattern_ = std::move(matches.pattern);
+  matched_ = matches.sorted->matched;
+  // A nested rebuild of the same move that lists the same reading with the same pattern gets
+  // the same matches: the list is rebuilt (a reset, the selection gone) without copying them.
+  if (matches.sorted == shown_) {
+    resetEntries();
+  } else {
+    replaceEntries(NamesOf(matches), {});
+    shown_ = matches.sorted;
+  }
   return {};
 }
 
 void FileList::clearEntries() {
   matched_ = 0;
+  shown_.reset();
   replaceEntries({}, {});
 }
 

@@ -3,6 +3,7 @@
 // last separator splits folder from pattern. Sorted by name without regard to case (ties by
 // exact text), hidden files left out, at most 32,767 entries (the first in that order).
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "mainwindow/ListError.h"
@@ -38,6 +39,7 @@ class FileList : public SelectableList {
   std::size_t matched_ = 0;
   std::size_t limit_ = kMaxListEntries;
   MoveMemory* move_ = nullptr;
+  std::shared_ptr<const SortedMatches> shown_;  // what the entries were copied from
 };
 
 }  // namespace quandor

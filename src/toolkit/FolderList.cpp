@@ -55,11 +55,11 @@ ListError FolderList::setPath(const std::string& path) {
   // A folder change is one move: the reading that fills the list serves the change handling.
   std::optional<MoveMemory::Scope> move;
   if (move_) move.emplace(*move_);
-  FolderView view = OpenFolder(path, &volumes_, move_);
-  if (view.error) return view.error;
-  const bool changed = view.folder != path_;
-  path_ = std::move(view.folder);
-  model_->show(FolderChain(path_), path_, std::move(view.subfolders));
+  FolderRows rows = OpenFolderRows(path, &volumes_, move_);
+  if (rows.error) return rows.error;
+  const bool changed = rows.folder != path_;
+  path_ = rows.folder;
+  model_->show(FolderChain(path_), std::move(rows));
   setCurrentIndex(model_->index(model_->currentRow(), 0));
   if (changed && onChange) onChange();
   return {};

@@ -8,7 +8,7 @@ FolderRowsModel::FolderRowsModel(QIcon open, QIcon closed, QObject* parent)
     : QAbstractListModel(parent), open_(std::move(open)), closed_(std::move(closed)) {}
 
 int FolderRowsModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(chain_.size() + subfolders_.size());
+  return parent.isValid() ? 0 : static_cast<int>(chain_.size() + rows_.places.size());
 }
 
 QVariant FolderRowsModel::data(const QModelIndex& index, int role) const {
@@ -17,8 +17,7 @@ QVariant FolderRowsModel::data(const QModelIndex& index, int role) const {
   const bool inChain = row < chain_.size();
   switch (role) {
     case Qt::DisplayRole:
-      return QString::fromStdString(inChain ? chain_[row].label
-                                            : subfolders_[row - chain_.size()]);
+      return QString::fromStdString(inChain ? chain_[row].label : Subfolder(row - chain_.size()));
     case Qt::ToolTipRole:
       return QString::fromStdString(rowPath(index.row()));
     case Qt::DecorationRole:
@@ -30,12 +29,10 @@ QVariant FolderRowsModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-void FolderRowsModel::show(std::vector<FolderStep> chain, std::string folder,
-                           std::vector<std::string> subfolders) {
+void FolderRowsModel::show(std::vector<FolderStep> chain, FolderRows rows) {
   beginResetModel();
   chain_ = std::move(chain);
-  folder_ = std::move(folder);
-  subfolders_ = std::move(subfolders);
+  rows_ = std::move(rows);
   endResetModel();
 }
 
@@ -43,7 +40,7 @@ std::string FolderRowsModel::rowPath(int row) const {
   if (row < 0 || row >= rowCount()) return {};
   const auto r = static_cast<std::size_t>(row);
   if (r < chain_.size()) return chain_[r].path;
-  return EntryPath(folder_, subfolders_[r - chain_.size()]);
+  return EntryPath(rows_.folder, Subfolder(r - chain_.size()));
 }
 
 }  // namespace quandor

@@ -45,6 +45,10 @@ void SelectableList::replaceEntries(std::vector<std::string> entries,
   selectRows(marked);
 }
 
+void SelectableList::resetEntries() {
+  model_->modify([](std::vector<std::string>&) {});
+}
+
 void SelectableList::selectRows(const std::vector<std::size_t>& marked) {
   QItemSelection selection;
   std::size_t i = 0;

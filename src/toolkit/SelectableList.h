@@ -30,6 +30,9 @@ class SelectableList : public QListView {
  protected:
   // Replaces the entries; `marked` rows (ascending, in the new numbering) end up selected.
   void replaceEntries(std::vector<std::string> entries, const std::vector<std::size_t>& marked);
+  // Shows the same entries afresh, as replacing them with themselves would: one reset, the
+  // selection gone.
+  void resetEntries();
   // Selects the rows (ascending), as few ranges as they allow.
   void selectRows(const std::vector<std::size_t>& rows);
   TextListModel* model_;
