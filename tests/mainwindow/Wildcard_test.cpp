@@ -142,6 +142,26 @@ TEST(FilePatternTest, CaseBlindForEveryScript) {
   EXPECT_FALSE(FilePattern("\xE3\x81\x82").Matches("\xE3\x82\xA2"));
 }
 
+// The shapes matched without the general matcher ("*", "*.*" and a star before plain text)
+// and characters of several bytes compared byte by byte give what the general matching does.
+TEST(FilePatternTest, ShortcutShapesAndLongCharactersMatchAsTheGeneralForm) {
+  const WildcardCase cases[] = {
+      {"*ab", "ab", true},
+      {"*ab", "b", false},
+      {"**.txt", "a.TXT", true},
+      {"*.*;*.txt", "readme", true},
+      {"*.txt;*.*", "\xC0\xAA", true},
+      {"*.*.", "a.b", false},
+      // Two stray bytes are not the tail of the character they would end.
+      {"*\x81\x82", "\xE3\x81\x82", false},
+      {"*\xE3\x81\x82", "x\xE3\x81\x82", true},
+      {"a\xE3\x81\x82*", "a\xE3\x81\x84x", false},
+      {"*\xE3\x81\x82?", "\xE3\x81\x82\xE3\x81\x82\xE3\x81\x84", true},
+      {"*\xE3\x81\x82?", "\xE3\x81\x84\xE3\x81\x82", false},
+  };
+  ExpectCases(cases);
+}
+
 TEST(FilePatternTest, EmptyPatternMatchesNothing) {
   EXPECT_TRUE(FilePattern("").MatchesNothing());
   EXPECT_TRUE(FilePattern(" ; ").MatchesNothing());
