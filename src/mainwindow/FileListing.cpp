@@ -31,7 +31,7 @@ SortedMatches MatchFiles(const std::vector<std::string>& files, const std::strin
   const FilePattern pattern(patternText);
   if (pattern.MatchesNothing()) return matches;
   KeyedNames matching;
-  matching.reserve(files);
+  matching.reserve(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
     matching.KeepIf(i, files[i], [&](std::string_view key) { return pattern.MatchesKey(key); });
   }
@@ -127,7 +127,7 @@ FolderRows OpenFolderRows(std::string_view path, VolumeSource* volumes, MoveMemo
   }
   rows.folder = *folder;
   KeyedNames keyed;
-  keyed.reserve(contents->folders);
+  keyed.reserve(contents->folders.size());
   for (std::size_t i = 0; i < contents->folders.size(); ++i) keyed.Keep(i, contents->folders[i]);
   rows.places = keyed.TakeOrder(contents->folders);
   rows.contents = std::move(contents);

@@ -1,7 +1,6 @@
 #include "mainwindow/NameOrder.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/CaseMapping.h"
 
@@ -35,8 +34,6 @@ void AppendUtf8(char32_t c, std::string& out) {
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
   }
 }
-
-constexpr std::size_t kHeadBytes = 16;
 
 // Eight bytes of the key from `from` on, big-endian, zero-padded.
 std::uint64_t HeadWord(std::string_view key, std::size_t from) {
@@ -148,42 +145,23 @@ int CompareNames(std::string_view a, std::string_view b) {
   return a.compare(b) < 0 ? -1 : 1;
 }
 
-void KeyedNames::reserve(const std::vector<std::string>& names) {
-  std::size_t bytes = 0;
-  for (const std::string& name : names) bytes += name.size();
-  entries_.reserve(names.size());
-  keys_.reserve(bytes);
-}
-
 std::string_view KeyedNames::Fold(std::string_view name) {
-  keys_.resize(pending_);
-  AppendNameKey(name, keys_);
-  return std::string_view(keys_).substr(pending_);
+  key_.clear();
+  AppendNameKey(name, key_);
+  return key_;
 }
 
 void KeyedNames::Commit(std::size_t place) {
-  const std::string_view key = std::string_view(keys_).substr(pending_);
-  entries_.push_back(Entry{{HeadWord(key, 0), HeadWord(key, 8)},
-                           pending_,
-                           static_cast<std::uint32_t>(key.size()),
-                           static_cast<std::uint32_t>(place)});
-  pending_ = keys_.size();
+  entries_.push_back(Entry{{HeadWord(key_, 0), HeadWord(key_, 8)}, place});
 }
 
 std::vector<std::size_t> KeyedNames::TakeOrder(const std::vector<std::string>& names,
                                                std::size_t limit) {
-  const char* keys = keys_.data();
   const auto less = [&](const Entry& x, const Entry& y) {
     if (x.head[0] != y.head[0]) return x.head[0] < y.head[0];
     if (x.head[1] != y.head[1]) return x.head[1] < y.head[1];
-    // Equal heads: the first sixteen bytes (or the whole of a shorter key) are the same.
-    const std::size_t skip = std::min<std::size_t>({kHeadBytes, x.length, y.length});
-    const std::size_t both = std::min(x.length, y.length) - skip;
-    if (const int c = std::memcmp(keys + x.offset + skip, keys + y.offset + skip, both); c != 0) {
-      return c < 0;
-    }
-    if (x.length != y.length) return x.length < y.length;
-    return names[x.place] < names[y.place];
+    // Equal heads: the keys' first sixteen bytes (or the whole of a shorter key) are the same.
+    return CompareNames(names[x.place], names[y.place]) < 0;
   };
   if (entries_.size() > limit) {
     std::nth_element(entries_.begin(), entries_.begin() + limit, entries_.end(), less);
@@ -195,15 +173,13 @@ std::vector<std::size_t> KeyedNames::TakeOrder(const std::vector<std::string>& n
   std::vector<std::size_t> order;
   order.reserve(entries_.size());
   for (const Entry& entry : entries_) order.push_back(entry.place);
-  keys_.clear();
-  pending_ = 0;
   entries_.clear();
   return order;
 }
 
 void SortNames(std::vector<std::string>& names, std::size_t limit) {
   KeyedNames keyed;
-  keyed.reserve(names);
+  keyed.reserve(names.size());
   for (std::size_t i = 0; i < names.size(); ++i) keyed.Keep(i, names[i]);
   const std::vector<std::size_t> order = keyed.TakeOrder(names, limit);
   std::vector<std::string> sorted;

@@ -37,8 +37,10 @@ struct NameLess {
   bool operator()(std::string_view a, std::string_view b) const { return CompareNames(a, b) < 0; }
 };
 
-// Names folded once into keys, then put in order. The names stay where the caller keeps them
-// and are known here by their place, so only those that end up in the result are copied.
+// Names folded once, then put in order. Only the first sixteen bytes of each key are kept:
+// most comparisons end there, and the rest compare by CompareNames on the names themselves.
+// The names stay where the caller keeps them and are known here by their place, so only
+// those that end up in the result are copied.
 class KeyedNames {
  public:
   // Folds `name` (the caller's name at `place`) and keeps it when `wanted(key)` holds. True
@@ -53,8 +55,8 @@ class KeyedNames {
     KeepIf(place, name, [](std::string_view) { return true; });
   }
   std::size_t size() const { return entries_.size(); }
-  // Room for these names (or as many) and their keys.
-  void reserve(const std::vector<std::string>& names);
+  // Room for this many names.
+  void reserve(std::size_t count) { entries_.reserve(count); }
   // The places of the kept names by CompareNames; only the first `limit` of that order when
   // more were kept, found without ordering the rest. `names` are the caller's names.
   std::vector<std::size_t> TakeOrder(const std::vector<std::string>& names,
@@ -65,15 +67,11 @@ class KeyedNames {
   void Commit(std::size_t place);                // keeps the name last folded
 
   struct Entry {
-    // The key's first sixteen bytes, big-endian, zero-padded: most comparisons end here
-    // without reaching the keys themselves.
+    // The key's first sixteen bytes, big-endian, zero-padded.
     std::uint64_t head[2];
-    std::size_t offset;  // of the key in keys_
-    std::uint32_t length;
-    std::uint32_t place;  // in the caller's names
+    std::size_t place;  // in the caller's names
   };
-  std::string keys_;  // every kept key, then the one folded last
-  std::size_t pending_ = 0;
+  std::string key_;  // the key folded last
   std::vector<Entry> entries_;
 };
 
