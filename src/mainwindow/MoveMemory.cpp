@@ -12,9 +12,9 @@ std::shared_ptr<const platform::FolderContents> MoveMemory::Read(const std::stri
   return contents;
 }
 
-bool MoveMemory::FirstShowing(const std::string& text) {
+bool MoveMemory::FirstShowing(const std::string& fault) {
   if (depth_ == 0) return true;
-  return shown_.insert(text).second;
+  return shown_.insert(fault).second;
 }
 
 void MoveMemory::Forget() {

@@ -531,6 +531,22 @@ TEST_F(BrowserTest, OneMoveShowsEachFaultOnce) {
   EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{patternFault, 16, "ファイルノルバス"}}));
 }
 
+TEST_F(BrowserTest, TwoFaultsWithOneTextInOneMoveAreBothShown) {
+  // A drive whose mount point has gone gives the same error as a pattern naming a missing
+  // sub-folder: the user still learns of both, the drive first.
+  const std::string refused = "nowhere" + std::string(1, Separator()) + "*.*";
+  const int missing = platform::FolderReadError(Join(work, "nowhere"));
+  ASSERT_NE(missing, 0);
+  const std::string unreadable = driveB.empty() ? "Q:\\" : driveB;
+  if (driveB.empty()) volumes.Add(unreadable);
+  volumes.MakeUnreadable(unreadable, missing);
+  b.Place(work, refused);
+  ASSERT_FALSE(b.SetDrive(unreadable));
+  const ShownBox fault{platform::ErrorText(missing), 16, "ファイルノルバス"};
+  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{fault, fault}));
+  EXPECT_EQ(b.Folder(), work);
+}
+
 TEST_F(BrowserTest, AFolderWithMoreMatchesThanTheListHoldsIsToldOncePerMove) {
   const ShownBox told{"表示できるファイルは 32,767 個までです\r1 個のファイルは表示されていません", 64,
                       "ファイルノルバス"};
