@@ -22,7 +22,9 @@ enum class Fault { Drive, Pattern, TooManyFiles };
 // A box, unless the running move has told this fault already.
 void Tell(BrowserControls& c, Fault fault, const std::string& text, int style) {
   const std::string key = std::to_string(static_cast<int>(fault)) + '\n' + text;
-  if (c.Move().FirstShowing(key)) c.Messages().Show(text, style, kMessageTitle);
+  if (!c.Move().FirstShowing(key)) return;
+  c.Messages().Show(text, style, kMessageTitle);
+  c.Move().BoxShown();
 }
 
 // A rebuild nobody guards: a refusal is reported and the file list left empty, so the list

@@ -5,7 +5,8 @@
 //
 // Folders: each is read from the system once per move. The folder list, the nested rebuilds
 // of the file list and the final rebuild all use that reading; nothing in the program changes
-// a folder while a move runs (commands that arrive while it settles are ignored).
+// a folder while a move runs (commands that arrive while it settles are ignored). A box waits
+// for the user while other programs go on, so after one the folders are read afresh.
 // Boxes: a box for a fault already told in the move is not shown again, so a fault that
 // several nested steps meet (a refused pattern at the plain and at the guarded rebuild) is
 // reported once. The caller names the fault by its kind and its text.
@@ -41,6 +42,8 @@ class MoveMemory {
 
   // False when a box for this fault was shown already in this move; notes it otherwise.
   bool FirstShowing(const std::string& fault);
+  // A box was shown: what was read before it may be out of date.
+  void BoxShown() { folders_.clear(); }
 
   // Called for every read that goes to the system (tests watch what a move reads).
   std::function<void(const std::string& folder)> onSystemRead;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "mainwindow/PathRules.h"
 #include "mainwindow/PathSpec.h"
@@ -506,6 +507,31 @@ TEST_F(GoToPathSpecTest, EachMoveReadsEachFolderOnce) {
   browser::txtFileName_KeyDown(b, enter, 0);
   EXPECT_EQ(b.reads, (std::vector<std::string>{work, work}));
   EXPECT_EQ(b.files, (std::vector<std::string>{"a.txt", "c.txt", "new.txt"}));
+}
+
+// While a box waits for the user, other programs go on: a folder read before the box is
+// read again after it.
+TEST_F(BrowserTest, AFolderIsReadAgainAfterABox) {
+  class WritingBox : public MessageBoxService {
+   public:
+    WritingBox(test::ScriptedMessageBox& boxes, std::function<void()> meanwhile)
+        : boxes_(boxes), meanwhile_(std::move(meanwhile)) {}
+    int Show(const std::string& text, int style, const std::string& title) override {
+      meanwhile_();
+      return boxes_.Show(text, style, title);
+    }
+
+   private:
+    test::ScriptedMessageBox& boxes_;
+    std::function<void()> meanwhile_;
+  } writing(boxes, [this] { Write("work/late.txt"); });
+  RecordingBrowser browser{volumes, writing};
+  browser.Place(Join(work, "sub"), "nowhere" + std::string(1, Separator()) + "*.*");
+  // The folder step reads the work folder and its rebuild is refused (the box); the Enter
+  // handling at the end lists the work folder.
+  ASSERT_TRUE(browser::GoToPathSpec(browser, Join(work, "*.txt"), browser::GoToVariant::Key));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(browser.files, (std::vector<std::string>{"a.txt", "c.txt", "late.txt"}));
 }
 
 TEST_F(BrowserTest, OneMoveShowsEachFaultOnce) {
