@@ -5,15 +5,13 @@
 #include <utility>
 
 #include "mainwindow/PathSpec.h"
+#include "platform/PathSeparator.h"
 
 namespace quandor::browser {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
+// The duplicate test compares entries as the platform names files (trimmed on Windows).
+std::string_view Trimmed(std::string_view text) { return platform::ChosenEntryPath(text); }
 
 void ShowError(BrowserControls& c, const ListError& error) {
   c.Messages().Show(error.text, mb::kIconError, kMessageTitle);
