@@ -63,16 +63,29 @@ TEST_F(ApplyCommandTest, AMovedMonthOrABadTextIsRefusedBeforeAnyQuestion) {
   const auto before = ReadFileTimes(file);
   target_.entries = {file};
   for (DateBoxTexts boxes : {DateBoxTexts{"1999", " 2", "29", " 0", "00", "00"},
-                             DateBoxTexts{"2000", " 2", " 3", "x", "00", "00"}}) {
+                             DateBoxTexts{"2000", " 2", " 3", "x", "00", "00"},
+                             // 1600-12-31 15:00 UTC: before file times begin
+                             DateBoxTexts{"1601", " 1", " 1", " 0", "00", "00"}}) {
     messages_.shown.clear();
     target_.boxes = boxes;
     RunApplyCommand(target_, messages_);
     EXPECT_EQ(messages_.shown,
               (std::vector<ShownBox>{{"日付の指定が不正です", 16, "ファイルノルバス"}}));
   }
-  EXPECT_EQ(target_.focusMoves, 2);
+  EXPECT_EQ(target_.focusMoves, 3);
   EXPECT_EQ(target_.entries.size(), 1u);
   EXPECT_EQ(ReadFileTimes(file).writeSeconds, before.writeSeconds);
+}
+
+TEST_F(ApplyCommandTest, TheFirstDayOf1601IsAskedAboutOnceItIsPast1601InUtc) {
+  target_.entries = {dir_.Write("a.txt")};
+  // 01:00 UTC, past the start also by the local mean time (+9:18:59) of the zone data for 1601
+  target_.boxes = {"1601", " 1", " 1", "10", "00", "00"};
+  messages_.Answer(mb::kAnswerNo);
+  RunApplyCommand(target_, messages_);
+  ASSERT_EQ(messages_.shown.size(), 2u);
+  EXPECT_EQ(messages_.shown[0].text, Question("1", "1601/01/01 10:00:00"));
+  EXPECT_EQ(target_.focusMoves, 0);
 }
 
 TEST_F(ApplyCommandTest, NoCancelsAndTouchesNothing) {
