@@ -29,5 +29,8 @@ install_packages() {
 QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev fonts-ipafont-gothic
   xvfb xauth)
 
+# What the stamping tests make and mount their small volumes with (ext4, FAT, NTFS).
+QUANDOR_VOLUME_PACKAGES=(e2fsprogs dosfstools fusefat ntfs-3g mount)
+
 # What building the core for Windows and testing it under Wine needs on Debian 12.
 QUANDOR_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 locales tzdata)
