@@ -1,5 +1,6 @@
 #pragma once
-// The program's icon: a stopwatch, 32 x 32 pixels in the 16 standard colours.
+// The program's icon: a stopwatch, 32 x 32 pixels in the 16 standard colours, compiled in from
+// assets/icon/quandor.xpm.
 #include <QIcon>
 #include <QPixmap>
 
