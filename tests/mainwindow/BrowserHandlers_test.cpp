@@ -344,8 +344,8 @@ TEST_F(BrowserTest, TheDuplicateTestTrimsOnlyWhereNamesCannotEndInASpace) {
     EXPECT_EQ(b.chosen,
               (std::vector<std::string>{spaced, Join(work, "b.doc"), Join(work, "c.txt")}));
   } else {
-    EXPECT_EQ(b.chosen, (std::vector<std::string>{Join(work, "a.txt"), spaced,
-                                                  Join(work, "b.doc"), Join(work, "c.txt")}));
+    EXPECT_EQ(b.chosen, (std::vector<std::string>{Join(work, "a.txt"), spaced, Join(work, "b.doc"),
+                                                  Join(work, "c.txt")}));
   }
 }
 

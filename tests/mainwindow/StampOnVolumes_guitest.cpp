@@ -1,8 +1,7 @@
 // The apply command from the window on real volumes: NTFS keeps the creation time, and a
 // date an ext4 volume with small inodes cannot hold is reported for its file, list kept.
-#include <sys/xattr.h>
-
 #include <gtest/gtest.h>
+#include <sys/xattr.h>
 
 #include <QComboBox>
 #include <QPushButton>

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <string_view>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -27,11 +27,15 @@ struct Recipe {
 Recipe RecipeFor(VolumeImage::Kind kind) {
   switch (kind) {
     case VolumeImage::Kind::Ext4SmallInodes:
-      return {"ext4 (-I 128)", 8u << 20, {"mkfs.ext4", "-q", "-F", "-I", "128"},
+      return {"ext4 (-I 128)",
+              8u << 20,
+              {"mkfs.ext4", "-q", "-F", "-I", "128"},
               {{"mount", "-t", "ext4", "-o", "loop"}}};
     case VolumeImage::Kind::Fat:
       // Kernels without vfat (as in some containers) still have FUSE.
-      return {"FAT", 4u << 20, {"mkfs.vfat"},
+      return {"FAT",
+              4u << 20,
+              {"mkfs.vfat"},
               {{"mount", "-t", "vfat", "-o", "loop"}, {"fusefat", "-o", "rw+"}}};
     case VolumeImage::Kind::Ntfs:
       return {"NTFS", 16u << 20, {"mkntfs", "-q", "-F", "-f"}, {{"ntfs-3g"}}};

@@ -1,8 +1,7 @@
 // The creation time through the volume's attribute, on a scripted SMB volume (no server can be
 // had on a test machine) over a real temporary file, and on the temporary folder's own volume.
-#include <sys/xattr.h>
-
 #include <gtest/gtest.h>
+#include <sys/xattr.h>
 
 #include <cerrno>
 #include <map>
@@ -114,8 +113,8 @@ TEST(CreationAttribute, OnlyVolumesThatKeepASettableOneAreAskedAndNothingIsLeftE
   // The temporary folder's own volume takes user attributes, but is given none.
   test::TempDir dir;
   std::string path = dir.Write("f.txt");
-  ASSERT_TRUE(SetFileStamp(path, {2001, 2, 3, 4, 5, 6}, {2001, 2, 3, 4, 5, 6},
-                           {2001, 2, 3, 4, 5, 6}));
+  ASSERT_TRUE(
+      SetFileStamp(path, {2001, 2, 3, 4, 5, 6}, {2001, 2, 3, 4, 5, 6}, {2001, 2, 3, 4, 5, 6}));
   for (const char* name : {kSmbName, "system.ntfs_crtime"}) {
     unsigned char value[8];
     EXPECT_EQ(getxattr(path.c_str(), name, value, sizeof value), -1) << name;

@@ -1,12 +1,11 @@
 // What is not a regular file is never opened for writing: a FIFO's reader goes on waiting.
 // A regular file is stamped only where it could be opened for writing.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "stamping/SetFileStamp.h"
 #include "support/TempDir.h"

@@ -1,8 +1,7 @@
 // Stamping on real volumes that keep times differently from the temporary folder's: a time
 // that a volume cannot hold is a failure, and NTFS keeps the creation time that was set.
-#include <sys/xattr.h>
-
 #include <gtest/gtest.h>
+#include <sys/xattr.h>
 
 #include "stamping/SetFileStamp.h"
 #include "support/FileProbe.h"
@@ -58,7 +57,8 @@ std::uint64_t NtfsCreationTime(const std::string& path) {
 }
 
 std::uint64_t UtcTicks(const StampDate& utc) {
-  return 116'444'736'000'000'000ULL + static_cast<std::uint64_t>(SecondsFromStamp(utc)) * 10'000'000ULL;
+  return 116'444'736'000'000'000ULL +
+         static_cast<std::uint64_t>(SecondsFromStamp(utc)) * 10'000'000ULL;
 }
 
 TEST(StampOnVolume, NtfsThroughNtfs3gKeepsTheCreationTime) {
@@ -75,7 +75,8 @@ TEST(StampOnVolume, NtfsThroughNtfs3gKeepsTheCreationTime) {
   EXPECT_EQ(t.accessSeconds, SecondsFromStamp({2001, 2, 2, 19, 5, 6}));
 
   // Each argument into its own slot.
-  ASSERT_TRUE(SetFileStamp(path, {2001, 1, 1, 9, 0, 1}, {2002, 2, 2, 9, 0, 2}, {2003, 3, 3, 9, 0, 3}));
+  ASSERT_TRUE(
+      SetFileStamp(path, {2001, 1, 1, 9, 0, 1}, {2002, 2, 2, 9, 0, 2}, {2003, 3, 3, 9, 0, 3}));
   EXPECT_EQ(NtfsCreationTime(path), UtcTicks({2001, 1, 1, 0, 0, 1}));
   EXPECT_EQ(test::ReadFileTimes(path).writeSeconds, SecondsFromStamp({2002, 2, 2, 0, 0, 2}));
   EXPECT_EQ(test::ReadFileTimes(path).accessSeconds, SecondsFromStamp({2003, 3, 3, 0, 0, 3}));
