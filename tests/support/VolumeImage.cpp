@@ -50,8 +50,8 @@ std::vector<std::string> With(std::vector<std::string> argv, const std::string& 
   return argv;
 }
 
-}  // namespace
-
+// Runs a program (searched on PATH) with its output dropped; its exit status, or 127 when it
+// could not be started.
 int RunQuietly(const std::vector<std::string>& argv) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -78,6 +78,8 @@ int RunQuietly(const std::vector<std::string>& argv) {
   if (waitpid(pid, &status, 0) != pid) return 127;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
 }
+
+}  // namespace
 
 VolumeImage::VolumeImage(Kind kind) {
   const Recipe recipe = RecipeFor(kind);

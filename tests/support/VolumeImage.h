@@ -2,7 +2,6 @@
 // A small real file system, made on an image file and mounted for the length of a test
 // (Linux, as root): ext4 with 128-byte inodes, FAT, or NTFS through ntfs-3g.
 #include <string>
-#include <vector>
 
 #include "support/TempDir.h"
 
@@ -35,9 +34,5 @@ class VolumeImage {
   std::string reason_;
   bool mounted_ = false;
 };
-
-// Runs a program (searched on PATH) with its output dropped; its exit status, or 127 when it
-// could not be started.
-int RunQuietly(const std::vector<std::string>& argv);
 
 }  // namespace quandor::test
