@@ -1,6 +1,7 @@
 // File times on Linux. The file is held by an O_PATH descriptor, which opens nothing for
 // reading or writing; last access and last write are set and read back through it. The
 // creation time is set only where the volume offers it as an attribute (CreationTime.h).
+// faccessat2 and utimensat with AT_EMPTY_PATH on such a descriptor need Linux 5.8 or later.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
