@@ -25,9 +25,23 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# start_virtual_screen: starts Xvfb (1024 x 768) on a free display number, exports DISPLAY
+# and sets xvfb_pid; the caller stops it.
+start_virtual_screen() {
+  local number=99
+  while [ -e "/tmp/.X${number}-lock" ]; do number=$((number + 1)); done
+  Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$number"
+  sleep 1
+}
+
 # What building the program and its tests needs on Debian 12.
 QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev fonts-ipafont-gothic
-  xvfb xauth)
+  qt6-translations-l10n xvfb xauth)
+
+# What checking the desktop files and building the Debian package needs.
+QUANDOR_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev python3)
 
 # What the stamping tests make and mount their small volumes with (ext4, FAT, NTFS).
 QUANDOR_VOLUME_PACKAGES=(e2fsprogs dosfstools fusefat ntfs-3g mount)

@@ -10,6 +10,7 @@
 
 #include "toolkit/AppIcon.h"
 #include "toolkit/LineShape.h"
+#include "toolkit/ReadableText.h"
 #include "toolkit/Twips.h"
 
 namespace quandor {
@@ -21,12 +22,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
   label->setGeometry(place);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // text from the top left, as designed
   return label;
-}
-
-void SetBlackText(QWidget* widget) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, Qt::black);
-  widget->setPalette(palette);
 }
 
 }  // namespace
@@ -53,10 +48,10 @@ frmAbout::frmAbout(const SharedState& state, MessageBoxService& messageBox, Laun
   lblDescription =
       MakeLabel(this, "lblDescription", QStringLiteral("ファイルノルバスユーティリティ"),
                 TwipsRect(1230, 435, 3885, 285));
-  SetBlackText(lblDescription);
+  KeepBlackTextReadable(lblDescription);
   lblTitle = MakeLabel(this, "lblTitle", QStringLiteral("Quandor.Exe  Ver1.00"),
                        TwipsRect(1905, 690, 2250, 210));
-  SetBlackText(lblTitle);
+  KeepBlackTextReadable(lblTitle);
   Label3 =
       MakeLabel(this, "Label3", QStringLiteral("ｷｰﾎﾞｰﾄﾞ区分："), TwipsRect(1290, 1290, 1170, 195));
   lblKeyboardType = MakeLabel(this, "lblKeyboardType", QString(), TwipsRect(2475, 1290, 2610, 270));

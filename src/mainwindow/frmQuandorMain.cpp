@@ -272,6 +272,9 @@ void frmQuandorMain::CreateBrowser() {
   txtFileName->onKeyPress = [this](int& keyAscii) { txtFileName_KeyPress(keyAscii); };
   File1->onDblClick = [this] { File1_DblClick(); };
   lstFileList->onDblClick = [this] { lstFileList_DblClick(); };
+  lstFileList->onFilesDropped = [this](const std::vector<std::string>& files) {
+    lstFileList_OLEDragDrop(files);
+  };
 }
 
 void frmQuandorMain::CreateMenus() {
@@ -280,8 +283,8 @@ void frmQuandorMain::CreateMenus() {
   mnu0[2] = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
   for (int i = 0; i < 3; ++i) mnu0[i]->setObjectName(QStringLiteral("mnu0(%1)").arg(i));
 
-  auto item = [this](QMenu* menu, const QString& name, const QString& text,
-                     const QKeySequence& shortcut, bool visible) {
+  auto item = [](QMenu* menu, const QString& name, const QString& text,
+                 const QKeySequence& shortcut, bool visible) {
     QAction* action = text.isEmpty() ? menu->addSeparator() : menu->addAction(text);
     action->setObjectName(name);
     if (!shortcut.isEmpty()) action->setShortcut(shortcut);
@@ -448,6 +451,9 @@ void frmQuandorMain::File1_DblClick() {
 }
 void frmQuandorMain::lstFileList_DblClick() {
   if (moving_ == 0) browser::lstFileList_DblClick(*browser_);
+}
+void frmQuandorMain::lstFileList_OLEDragDrop(const std::vector<std::string>& files) {
+  if (moving_ == 0) browser::lstFileList_OLEDragDrop(*browser_, files);
 }
 
 bool frmQuandorMain::GetIniFile() {
