@@ -37,8 +37,8 @@ start_virtual_screen() {
 }
 
 # What building the program and its tests needs on Debian 12.
-QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev fonts-ipafont-gothic
-  qt6-translations-l10n xvfb xauth)
+QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev unicode-data
+  fonts-ipafont-gothic qt6-translations-l10n xvfb xauth)
 
 # What checking the desktop files and building the Debian package needs.
 QUANDOR_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev python3)

@@ -6,15 +6,21 @@
 
 namespace quandor::design {
 
-std::string ControlName(const ControlSpec& control) {
-  std::string name(control.name);
-  if (control.index >= 0) name += "(" + std::to_string(control.index) + ")";
+std::string MemberName(std::string_view array, int index) {
+  // Appended piece by piece: GCC 12 warns (-Wrestrict) about "(" + std::to_string(...) in
+  // optimised 32-bit builds.
+  std::string name(array);
+  name += '(';
+  name += std::to_string(index);
+  name += ')';
   return name;
 }
 
-std::string MenuName(const MenuSpec& entry) {
-  return std::string(entry.name) + "(" + std::to_string(entry.index) + ")";
+std::string ControlName(const ControlSpec& control) {
+  return control.index >= 0 ? MemberName(control.name, control.index) : std::string(control.name);
 }
+
+std::string MenuName(const MenuSpec& entry) { return MemberName(entry.name, entry.index); }
 
 std::vector<ControlSpec> Expand(std::span<const ControlSpec> controls) {
   std::vector<ControlSpec> out;
@@ -57,17 +63,20 @@ std::string WithoutMnemonic(const std::string& caption) {
 
 }  // namespace
 
+const ControlSpec* LabelOf(std::span<const ControlSpec> expanded, const ControlSpec& control) {
+  if (control.labelledBy.empty()) return nullptr;
+  std::string name(control.labelledBy);
+  if (control.index >= 0 && name.find('(') == std::string::npos) {
+    name = MemberName(name, control.index);  // the same member of that array
+  }
+  return Find(expanded, name);
+}
+
 std::string AccessibleName(std::span<const ControlSpec> expanded, const ControlSpec& control) {
   if (control.kind == Kind::Line) return {};
-  if (!control.labelledBy.empty()) {
-    std::string by(control.labelledBy);
-    if (control.index >= 0 && by.find('(') == std::string::npos) {
-      by += "(" + std::to_string(control.index) + ")";  // the same member of that array
-    }
-    const ControlSpec* label = Find(expanded, by);
-    return label ? WithoutMnemonic(Caption(*label)) : std::string();
-  }
-  return WithoutMnemonic(Caption(control));
+  if (control.labelledBy.empty()) return WithoutMnemonic(Caption(control));
+  const ControlSpec* label = LabelOf(expanded, control);
+  return label ? WithoutMnemonic(Caption(*label)) : std::string();
 }
 
 std::string DateText(DateForm form, int value) {
