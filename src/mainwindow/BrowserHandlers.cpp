@@ -96,12 +96,15 @@ std::vector<std::string> NewPaths(const std::vector<std::string>& entries,
 
 ListError RebuildFileList(BrowserControls& c, const std::string& spec) {
   const ListError error = c.SetFileSpec(spec);
-  if (!error && c.FileMatches() > c.FileNames().size()) {
+  if (error) return error;
+  // Nested rebuilds pass on the way; the list the move ends with is the one the user sees.
+  c.Move().AtEnd([&c] {
+    if (c.FileMatches() <= c.FileNames().size()) return;
     Tell(c, Fault::TooManyFiles,
          std::string(kFilesNotShownText) + "\r" +
              std::to_string(c.FileMatches() - c.FileNames().size()) + kNotShownText,
          mb::kIconInformation);
-  }
+  });
   return error;
 }
 

@@ -45,6 +45,10 @@ class MoveMemory {
   // A box was shown: what was read before it may be out of date.
   void BoxShown() { folders_.clear(); }
 
+  // Runs `last` when the move ends (at once outside a move); a later call replaces an earlier
+  // one, so what runs looks at the state the move ends with.
+  void AtEnd(std::function<void()> last);
+
   // Called for every read that goes to the system (tests watch what a move reads).
   std::function<void(const std::string& folder)> onSystemRead;
 
@@ -54,6 +58,7 @@ class MoveMemory {
   int depth_ = 0;
   std::map<std::string, std::shared_ptr<const platform::FolderContents>> folders_;
   std::set<std::string> shown_;
+  std::function<void()> atEnd_;
 };
 
 }  // namespace quandor

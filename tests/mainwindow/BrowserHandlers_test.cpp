@@ -600,6 +600,18 @@ TEST_F(BrowserTest, AFolderWithMoreMatchesThanTheListHoldsIsToldOncePerMove) {
     EXPECT_EQ(boxes.shown, std::vector<ShownBox>{told});
   }
 
+  // What the move ends with decides: the folder step's rebuild with the old pattern holds
+  // more than the list can, the final one does not.
+  boxes.shown.clear();
+  b.Place(Join(work, "sub"));
+  ASSERT_TRUE(browser::GoToPathSpec(b, Join(work, "*.doc"), browser::GoToVariant::Key));
+  EXPECT_EQ(b.files, std::vector<std::string>{"b.doc"});
+  EXPECT_TRUE(boxes.shown.empty());
+  // And the other way round: the move ends on the full folder and says so.
+  b.Place(Join(work, "sub"), "*.doc");
+  ASSERT_TRUE(browser::GoToPathSpec(b, Join(work, "*.*"), browser::GoToVariant::Key));
+  EXPECT_EQ(boxes.shown, std::vector<ShownBox>{told});
+
   // Within the limit nothing is said.
   boxes.shown.clear();
   b.fileLimit = 3;
