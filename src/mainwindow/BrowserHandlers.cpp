@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "common/Text.h"
 #include "mainwindow/PathSpec.h"
 #include "platform/PathSeparator.h"
 
@@ -13,13 +14,15 @@ namespace {
 // The duplicate test compares entries as the platform names files (trimmed on Windows).
 std::string_view Trimmed(std::string_view text) { return platform::ChosenEntryPath(text); }
 
-// What a box is about: a drive that cannot be read, or a pattern the file list refuses.
-// Faults of different kinds may share a text; each is told.
+// What a box is about: a drive that cannot be read, a pattern the file list refuses (in
+// whichever folder), or more files than the list can show. Faults may share a text; each is
+// told.
 enum class Fault { Drive, Pattern, TooManyFiles };
 
 // A box, unless the running move has told this fault already.
 void Tell(BrowserControls& c, Fault fault, const std::string& text, int style) {
-  const std::string key = std::to_string(static_cast<int>(fault)) + '\n' + text;
+  std::string key = std::to_string(static_cast<int>(fault)) + '\n' + text;
+  if (fault == Fault::Pattern) key += '\n' + Trim(c.Pattern());
   if (!c.Move().FirstShowing(key)) return;
   c.Messages().Show(text, style, kMessageTitle);
   c.Move().BoxShown();

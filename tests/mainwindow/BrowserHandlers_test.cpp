@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "mainwindow/PathRules.h"
@@ -515,22 +516,25 @@ TEST_F(GoToPathSpecTest, EachMoveReadsEachFolderOnce) {
   EXPECT_EQ(b.files, (std::vector<std::string>{"a.txt", "c.txt", "new.txt"}));
 }
 
+// A box during which something else happens, as while the user reads it.
+class BoxMeanwhile : public MessageBoxService {
+ public:
+  BoxMeanwhile(test::ScriptedMessageBox& boxes, std::function<void()> meanwhile)
+      : boxes_(boxes), meanwhile_(std::move(meanwhile)) {}
+  int Show(const std::string& text, int style, const std::string& title) override {
+    meanwhile_();
+    return boxes_.Show(text, style, title);
+  }
+
+ private:
+  test::ScriptedMessageBox& boxes_;
+  std::function<void()> meanwhile_;
+};
+
 // While a box waits for the user, other programs go on: a folder read before the box is
 // read again after it.
 TEST_F(BrowserTest, AFolderIsReadAgainAfterABox) {
-  class WritingBox : public MessageBoxService {
-   public:
-    WritingBox(test::ScriptedMessageBox& boxes, std::function<void()> meanwhile)
-        : boxes_(boxes), meanwhile_(std::move(meanwhile)) {}
-    int Show(const std::string& text, int style, const std::string& title) override {
-      meanwhile_();
-      return boxes_.Show(text, style, title);
-    }
-
-   private:
-    test::ScriptedMessageBox& boxes_;
-    std::function<void()> meanwhile_;
-  } writing(boxes, [this] { Write("work/late.txt"); });
+  BoxMeanwhile writing(boxes, [this] { Write("work/late.txt"); });
   RecordingBrowser browser{volumes, writing};
   browser.Place(Join(work, "sub"), "nowhere" + std::string(1, Separator()) + "*.*");
   // The folder step reads the work folder and its rebuild is refused (the box); the Enter
@@ -577,6 +581,17 @@ TEST_F(BrowserTest, TwoFaultsWithOneTextInOneMoveAreBothShown) {
   const ShownBox fault{platform::ErrorText(missing), 16, "ファイルノルバス"};
   EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{fault, fault}));
   EXPECT_EQ(b.Folder(), work);
+
+  // A jump whose old pattern is refused, and whose folder goes while that box is up.
+  boxes.shown.clear();
+  const std::string gone = Join(work, "gone");
+  BoxMeanwhile removing(boxes, [&] { std::filesystem::remove_all(gone); });
+  RecordingBrowser jumping{volumes, removing};
+  Write("work/gone/g.txt");
+  jumping.Place(work, refused);
+  ASSERT_TRUE(browser::GoToPathSpec(jumping, Join(gone, "*.txt"), browser::GoToVariant::Key));
+  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{fault, fault}));
+  EXPECT_TRUE(jumping.files.empty());
 }
 
 TEST_F(BrowserTest, AFolderWithMoreMatchesThanTheListHoldsIsToldOncePerMove) {
