@@ -26,6 +26,7 @@ class FileList;
 class FolderList;
 class KeyPreview;
 class LineShape;
+class MoveMemory;
 class PatternBox;
 
 class frmQuandorMain : public QMainWindow {
@@ -111,6 +112,8 @@ class frmQuandorMain : public QMainWindow {
   SharedState& state_;
   // Counts the boxes shown, so a jump can tell whether the drive recovery spoke already.
   std::unique_ptr<CountingMessageBox> messages_;
+  // What the browser's running move remembers (the folders it read, the boxes it showed).
+  std::unique_ptr<MoveMemory> move_;
   std::unique_ptr<BrowserWidgets> browser_;
   KeyPreview* keyPreview_ = nullptr;
   // Above zero while a browser move lets waiting events run (settles): commands that arrive
