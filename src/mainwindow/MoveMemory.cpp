@@ -1,5 +1,7 @@
 #include "mainwindow/MoveMemory.h"
 
+#include <utility>
+
 namespace quandor {
 
 std::shared_ptr<const platform::FolderContents> MoveMemory::Read(const std::string& folder) {
@@ -30,16 +32,31 @@ std::vector<Volume> MoveMemory::Volumes(VolumeSource& source) {
   return *volumes_;
 }
 
-bool MoveMemory::FirstShowing(const std::string& text) {
+bool MoveMemory::FirstShowing(const std::string& fault) {
   if (depth_ == 0) return true;
-  return shown_.insert(text).second;
+  return shown_.insert(fault).second;
+}
+
+void MoveMemory::AtEnd(std::function<void()> last) {
+  if (depth_ == 0) {
+    last();
+    return;
+  }
+  atEnd_ = std::move(last);
+}
+
+void MoveMemory::BoxShown() {
+  // The matches go with the readings: they are known by the reading's address.
+  matches_.clear();
+  folders_.clear();
+  volumes_.reset();
 }
 
 void MoveMemory::Forget() {
-  folders_.clear();
-  matches_.clear();
-  volumes_.reset();
+  BoxShown();
   shown_.clear();
+  // Taken out first: what it shows may let another move run.
+  if (const std::function<void()> last = std::exchange(atEnd_, nullptr)) last();
 }
 
 }  // namespace quandor

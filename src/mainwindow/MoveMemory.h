@@ -5,15 +5,17 @@
 //
 // Folders: each is read from the system once per move. The folder list, the nested rebuilds
 // of the file list and the final rebuild all use that reading; nothing in the program changes
-// a folder while a move runs (commands that arrive while it settles are ignored).
+// a folder while a move runs (commands that arrive while it settles are ignored). A box waits
+// for the user while other programs go on, so after one the folders (and what was matched in
+// them, and the volumes) are read afresh.
 // Matches: the file list's names for a folder and a pattern are matched and put in order
-// once per move; the nested rebuilds that list the same folder with the same pattern again
+// once per reading; the nested rebuilds that list the same folder with the same pattern again
 // (a start's or a drive change's plain and guarded rebuilds) take that result.
 // Volumes: the list of volumes is read from the system once per move, however many steps
 // (the drive list, each folder opened) ask for it.
-// Boxes: a box whose text was already shown in the move is not shown again, so a fault that
+// Boxes: a box for a fault already told in the move is not shown again, so a fault that
 // several nested steps meet (a refused pattern at the plain and at the guarded rebuild) is
-// reported once.
+// reported once. The caller names the fault by its kind and its text.
 #include <functional>
 #include <map>
 #include <memory>
@@ -64,8 +66,14 @@ class MoveMemory {
   // The source's volumes: read at the move's first request, remembered for the rest of it.
   std::vector<Volume> Volumes(VolumeSource& source);
 
-  // False when a box with this text was shown already in this move; notes it otherwise.
-  bool FirstShowing(const std::string& text);
+  // False when a box for this fault was shown already in this move; notes it otherwise.
+  bool FirstShowing(const std::string& fault);
+  // A box was shown: what was read before it may be out of date.
+  void BoxShown();
+
+  // Runs `last` when the move ends (at once outside a move); a later call replaces an earlier
+  // one, so what runs looks at the state the move ends with.
+  void AtEnd(std::function<void()> last);
 
   // Called for every read that goes to the system (tests watch what a move reads).
   std::function<void(const std::string& folder)> onSystemRead;
@@ -80,6 +88,7 @@ class MoveMemory {
       matches_;
   std::optional<std::vector<Volume>> volumes_;
   std::set<std::string> shown_;
+  std::function<void()> atEnd_;
 };
 
 }  // namespace quandor

@@ -46,6 +46,20 @@ bool GlobMatch(std::string_view glob, std::string_view name) {
   return g == glob.size();
 }
 
+// The stem of a pattern that ended in ".": the name matches it with the stem's last "*", if
+// it ends in one, taking in no dot (that "*" stops before the name's last dot).
+bool StemMatch(std::string_view stem, std::string_view name) {
+  if (!stem.ends_with('*')) return GlobMatch(stem, name);
+  while (stem.ends_with('*')) stem.remove_suffix(1);
+  const std::size_t dot = name.rfind('.');
+  std::size_t end = dot == std::string_view::npos ? 0 : dot + 1;
+  while (true) {
+    if (GlobMatch(stem, name.substr(0, end))) return true;
+    if (end == name.size()) return false;
+    end += CharLength(name[end]);
+  }
+}
+
 bool OnlyStars(std::string_view glob) {
   return !glob.empty() && glob.find_first_not_of('*') == std::string_view::npos;
 }
@@ -89,7 +103,7 @@ FilePattern::FilePattern(std::string_view text) {
       while (stem.ends_with('.')) stem.remove_suffix(1);
       part.withoutDot = Glob(NameKey(stem));
     }
-    // "*" matches every name; so does "*.*": the names with a dot by its glob, the others
+    // "*" matches every name; so does "*.*": the names with a dot by its glob, all of them
     // by the stars before ".*".
     if ((part.kind == Kind::Plain && part.glob.shape == Glob::Shape::Any) ||
         (part.kind == Kind::AlsoWithoutDot && part.withoutDot.shape == Glob::Shape::Any)) {
@@ -109,18 +123,16 @@ bool FilePattern::Matches(std::string_view name) const {
 
 bool FilePattern::MatchesKey(std::string_view key) const {
   if (matchesAll_) return true;
-  const bool hasDot = key.find('.') != std::string_view::npos;
   for (const Part& part : parts_) {
     switch (part.kind) {
       case Kind::Plain:
         if (part.glob.Matches(key)) return true;
         break;
       case Kind::AlsoWithoutDot:
-        if (part.glob.Matches(key)) return true;
-        if (!hasDot && part.withoutDot.Matches(key)) return true;
+        if (part.glob.Matches(key) || part.withoutDot.Matches(key)) return true;
         break;
       case Kind::OnlyWithoutDot:
-        if (!hasDot && part.withoutDot.Matches(key)) return true;
+        if (part.glob.Matches(key) || StemMatch(part.withoutDot.text, key)) return true;
         break;
     }
   }
