@@ -46,5 +46,18 @@ TEST(MoveVolumesTest, OneReadPerMoveAndAfreshOutsideOne) {
   EXPECT_EQ(system.reads, 4);
 }
 
+TEST(MoveVolumesTest, ABoxInTheMoveMakesItReadThemAgain) {
+  CountedVolumes system({"/"});
+  MoveMemory memory;
+  MoveVolumes volumes(system, memory);
+  const MoveMemory::Scope move(memory);
+  volumes.Volumes();
+  system.Add("/media/stick");  // plugged in while the box waited for the user
+  memory.BoxShown();
+  EXPECT_EQ(Roots(volumes.Volumes()), (std::vector<std::string>{"/", "/media/stick"}));
+  volumes.Volumes();
+  EXPECT_EQ(system.reads, 2);
+}
+
 }  // namespace
 }  // namespace quandor
