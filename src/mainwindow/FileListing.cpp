@@ -33,7 +33,11 @@ SortedMatches MatchFiles(const std::vector<std::string>& files, const std::strin
   KeyedNames matching;
   matching.reserve(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
-    matching.KeepIf(i, files[i], [&](std::string_view key) { return pattern.MatchesKey(key); });
+    if (pattern.MatchesAll()) {
+      matching.Keep(i, files[i]);
+    } else {
+      matching.KeepIf(i, files[i], [&](std::string_view key) { return pattern.MatchesKey(key); });
+    }
   }
   matches.matched = matching.size();
   matches.places = matching.TakeOrder(files, limit);

@@ -35,6 +35,8 @@ void AppendUtf8(char32_t c, std::string& out) {
   }
 }
 
+constexpr std::size_t kHeadBytes = 16;
+
 // Eight bytes of the key from `from` on, big-endian, zero-padded.
 std::uint64_t HeadWord(std::string_view key, std::size_t from) {
   std::uint64_t word = 0;
@@ -83,13 +85,19 @@ char32_t FoldCase(char32_t c) {
                       : upper;
 }
 
-void AppendNameKey(std::string_view name, std::string& key) {
-  for (std::size_t pos = 0; pos < name.size();) {
+namespace {
+
+// Appends the key of the name's first characters, as many as give at least `enough` bytes of
+// key (all of them for a shorter key): a prefix of the whole key.
+void AppendKeyPrefix(std::string_view name, std::string& key, std::size_t enough) {
+  const std::size_t base = key.size();
+  for (std::size_t pos = 0; pos < name.size() && key.size() - base < enough;) {
     const unsigned char byte = ByteAt(name, pos);
     if (byte < 0x80) {
-      // A run of ASCII, the whole of most names, folded in one go.
+      // A run of ASCII, the whole of most names, folded in one go (one byte of key each).
+      const std::size_t wanted = pos + (enough - (key.size() - base));
       std::size_t end = pos + 1;
-      while (end < name.size() && ByteAt(name, end) < 0x80) ++end;
+      while (end < name.size() && end < wanted && ByteAt(name, end) < 0x80) ++end;
       const std::size_t at = key.size();
       key.append(name.data() + pos, end - pos);
       // Without a branch: the case of random names would defeat its prediction.
@@ -112,6 +120,12 @@ void AppendNameKey(std::string_view name, std::string& key) {
       }
     }
   }
+}
+
+}  // namespace
+
+void AppendNameKey(std::string_view name, std::string& key) {
+  AppendKeyPrefix(name, key, std::numeric_limits<std::size_t>::max());
 }
 
 std::string NameKey(std::string_view name) {
@@ -149,6 +163,12 @@ std::string_view KeyedNames::Fold(std::string_view name) {
   key_.clear();
   AppendNameKey(name, key_);
   return key_;
+}
+
+void KeyedNames::Keep(std::size_t place, std::string_view name) {
+  key_.clear();
+  AppendKeyPrefix(name, key_, kHeadBytes);
+  Commit(place);
 }
 
 void KeyedNames::Commit(std::size_t place) {

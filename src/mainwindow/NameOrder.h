@@ -51,9 +51,8 @@ class KeyedNames {
     Commit(place);
     return true;
   }
-  void Keep(std::size_t place, std::string_view name) {
-    KeepIf(place, name, [](std::string_view) { return true; });
-  }
+  // Keeps the name whatever its key; only the key's head is folded.
+  void Keep(std::size_t place, std::string_view name);
   std::size_t size() const { return entries_.size(); }
   // Room for this many names.
   void reserve(std::size_t count) { entries_.reserve(count); }

@@ -25,6 +25,8 @@ class FilePattern {
   bool MatchesKey(std::string_view key) const;
   // True when no part of the text can match anything (empty, or only ";" and spaces).
   bool MatchesNothing() const { return parts_.empty(); }
+  // True when every name matches ("*", "*.*"), so no name needs matching.
+  bool MatchesAll() const { return matchesAll_; }
 
  private:
   // A folded glob, with the shapes that need no general matching.
