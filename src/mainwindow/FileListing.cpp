@@ -1,8 +1,5 @@
 #include "mainwindow/FileListing.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "mainwindow/NameOrder.h"
 #include "mainwindow/Wildcard.h"
 #include "platform/Folders.h"
@@ -87,15 +84,12 @@ FileMatches MatchFilesForSpec(std::string_view spec, std::size_t limit, MoveMemo
 std::vector<std::string> NamesOf(const FileMatches& matches) {
   std::vector<std::string> names;
   if (!matches.sorted) return names;
-  const std::vector<std::size_t>& places = matches.sorted->places;
-  // Copied in the reading's order, which walks the names' memory in sequence (in the list's
-  // order it would jump about and wait on the memory at every name), each into its row.
-  std::vector<std::uint32_t> rows(places.size());
-  for (std::size_t row = 0; row < rows.size(); ++row) rows[row] = static_cast<std::uint32_t>(row);
-  std::sort(rows.begin(), rows.end(),
-            [&](std::uint32_t x, std::uint32_t y) { return places[x] < places[y]; });
-  names.resize(places.size());
-  for (const std::uint32_t row : rows) names[row] = matches.contents->files[places[row]];
+  // Copied in the list's order, so later passes over the list (add all, drawing) walk the
+  // names' memory in sequence.
+  names.reserve(matches.sorted->places.size());
+  for (const std::size_t place : matches.sorted->places) {
+    names.push_back(matches.contents->files[place]);
+  }
   return names;
 }
 
