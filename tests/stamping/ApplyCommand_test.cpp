@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/FileProbe.h"
+#include "support/Numbered.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"
 
@@ -89,7 +90,7 @@ TEST_F(ApplyCommandTest, NoCancelsAndTouchesNothing) {
 
 TEST_F(ApplyCommandTest, StampsEveryFileThenReportsAndEmptiesTheList) {
   for (int i = 0; i < 1234; ++i) {
-    target_.entries.push_back(dir_.Write("f" + std::to_string(10000 + i) + ".txt"));
+    target_.entries.push_back(dir_.Write(test::Numbered("f", 10000 + i) + ".txt"));
   }
   target_.entries[5] = " " + target_.entries[5] + "  ";  // spaces around are not part of it
   const std::vector<std::string> files = target_.entries;
