@@ -43,5 +43,8 @@ QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev unicode-
 # What checking the desktop files and building the Debian package needs.
 QUANDOR_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev python3)
 
+# What the stamping tests make and mount their small volumes with (ext4, FAT, NTFS).
+QUANDOR_VOLUME_PACKAGES=(e2fsprogs dosfstools fusefat ntfs-3g mount)
+
 # What building the core for Windows and testing it under Wine needs on Debian 12.
 QUANDOR_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 locales tzdata)

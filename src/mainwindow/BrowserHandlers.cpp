@@ -5,15 +5,13 @@
 #include <utility>
 
 #include "mainwindow/PathSpec.h"
+#include "platform/PathSeparator.h"
 
 namespace quandor::browser {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
+// The duplicate test compares entries as the platform names files (trimmed on Windows).
+std::string_view Trimmed(std::string_view text) { return platform::ChosenEntryPath(text); }
 
 // A box, unless the running move has shown the same one already.
 void Tell(BrowserControls& c, const std::string& text, int style) {
@@ -62,9 +60,10 @@ void AddWhatFits(BrowserControls& c, std::vector<std::string> paths) {
 
 enum class EntryForm { Untrimmed, Trimmed };
 
-// The paths a command adds: each candidate's path, trimmed, held against the entries (in the
-// given form) and the paths taken before it in the same command, exactly as a scan of the
-// growing list would, but through one set. Without a folder the names are full paths.
+// The paths a command adds: each candidate's path, as the platform names it, held against the
+// entries (in the given form) and the paths taken before it in the same command, exactly as a
+// scan of the growing list would, but through one set. Without a folder the names are full
+// paths.
 std::vector<std::string> NewPaths(const std::vector<std::string>& entries,
                                   const std::string* folder, const std::vector<std::string>& names,
                                   const std::vector<std::int16_t>* rows, EntryForm form) {

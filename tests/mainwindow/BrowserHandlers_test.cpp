@@ -330,7 +330,9 @@ TEST_F(BrowserTest, AddAllTakesEveryFileAndKeepsTheSelection) {
   EXPECT_EQ(b.SelectedChosen(), std::vector<std::int16_t>{3});
 }
 
-TEST_F(BrowserTest, AddSelectedComparesWithUntrimmedEntriesAddAllWithTrimmedOnes) {
+// Windows: add selected compares the trimmed path with the entries as held, add all with the
+// entries trimmed too. Linux compares exactly: a trailing space makes another file.
+TEST_F(BrowserTest, TheDuplicateTestTrimsOnlyWhereNamesCannotEndInASpace) {
   // An entry that differs from a file's path only by a trailing space.
   const std::string spaced = Join(work, "a.txt") + " ";
   b.Place(work);
@@ -343,23 +345,27 @@ TEST_F(BrowserTest, AddSelectedComparesWithUntrimmedEntriesAddAllWithTrimmedOnes
   b.chosen = {spaced};
   b.chosenSelected = {false};
   browser::cmdAllAdd_Click(b);
-  EXPECT_EQ(b.chosen, (std::vector<std::string>{spaced, Join(work, "b.doc"), Join(work, "c.txt")}));
+  if (OnWindows()) {
+    EXPECT_EQ(b.chosen,
+              (std::vector<std::string>{spaced, Join(work, "b.doc"), Join(work, "c.txt")}));
+  } else {
+    EXPECT_EQ(b.chosen, (std::vector<std::string>{Join(work, "a.txt"), spaced, Join(work, "b.doc"),
+                                                  Join(work, "c.txt")}));
+  }
 }
 
-TEST_F(BrowserTest, AFileWhoseNameEndsInASpaceIsAddedAgainBySelection) {
+TEST_F(BrowserTest, AFileWhoseNameEndsInASpaceIsAddedOnceBesideItsNamesake) {
   if (OnWindows()) GTEST_SKIP() << "Windows names cannot end in a space";
-  Write("work/d ");
+  Write("work/a.txt ");
   b.Place(work);
   for (int round = 0; round < 2; ++round) {
-    b.SelectFiles({"d "});
+    b.SelectFiles({"a.txt "});
     browser::cmdAdd_Click(b);
   }
-  // The trimmed path never equals the untrimmed entry: a scan of the list adds it each time.
-  EXPECT_EQ(b.chosen, (std::vector<std::string>{Join(work, "d "), Join(work, "d ")}));
-  browser::cmdAllErase_Click(b);
-  browser::cmdAllAdd_Click(b);
-  browser::cmdAllAdd_Click(b);
-  EXPECT_EQ(b.chosen.size(), 4u);  // a.txt, b.doc, c.txt and "d " once
+  EXPECT_EQ(b.chosen, (std::vector<std::string>{Join(work, "a.txt ")}));
+  for (int round = 0; round < 2; ++round) browser::cmdAllAdd_Click(b);
+  EXPECT_EQ(b.chosen, (std::vector<std::string>{Join(work, "a.txt"), Join(work, "a.txt "),
+                                                Join(work, "b.doc"), Join(work, "c.txt")}));
 }
 
 TEST_F(BrowserTest, RemoveSelectedTakesExactlyThoseAndClearsTheMarks) {
