@@ -192,11 +192,7 @@ TEST_F(MainPanelTest, ALongBindingShowsWholeAsTheValueLabelsTooltip) {
   // The settings file binds F2 long and F3 short.
   std::string ini = "[Function Key]\r\n";
   for (int i = 0; i < 12; ++i) {
-    ini += test::Numbered("F", i + 1) + "=" +
-           (i == 1   ? longPattern
-            : i == 2 ? "*.c"
-                     : "") +
-           "\r\n";
+    ini += test::Numbered("F", i + 1) + "=" + (i == 1 ? longPattern : i == 2 ? "*.c" : "") + "\r\n";
   }
   ini += "[File]\r\nMakeLogFile=0\r\nLastPath=" + t_.currentDir + "/*.*\r\n";
   std::ofstream(test::FromUtf8(t_.settingsDir + "/Quandor.Ini"), std::ios::binary) << ini;
