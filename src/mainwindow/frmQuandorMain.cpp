@@ -69,11 +69,13 @@ class WindowJumpTarget : public JumpTarget {
     w_.txtFileName_KeyDown(keyCode, 0);
   }
   JumpOutcome GoToPathSpecKey(const std::string& spec) override {
-    const long before = messages_.Shown();
+    // An error on the way (the drive recovery's) has told why; a box that only informs (files
+    // not shown) has not.
+    const long before = messages_.ErrorsShown();
     if (browser::GoToPathSpec(w_.Browser(), spec, browser::GoToVariant::Key)) {
       return JumpOutcome::Reached;
     }
-    return messages_.Shown() > before ? JumpOutcome::FailedAndReported : JumpOutcome::Failed;
+    return messages_.ErrorsShown() > before ? JumpOutcome::FailedAndReported : JumpOutcome::Failed;
   }
 
  private:
