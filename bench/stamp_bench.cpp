@@ -2,6 +2,7 @@
 // default), against a C loop of open + futimens + close and against coreutils touch, on the
 // same files in the same run.
 //   QT_QPA_PLATFORM=offscreen build/bench/stamp_bench [N]
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstring>
@@ -41,22 +42,36 @@ int main(int argc, char** argv) {
                              ::close(fd);
                            }
                          }};
+  // touch is given the same full paths as the program and the loop, all in one command line,
+  // so that it walks the same paths (relative names from inside the folder would walk one
+  // component where the others walk them all).
   std::vector<char*> touchArgs{const_cast<char*>("touch"), const_cast<char*>("-c"),
                                const_cast<char*>("-d"),
                                const_cast<char*>("2001-02-03 10:20:30")};
-  for (const std::string& name : names) touchArgs.push_back(const_cast<char*>(name.c_str()));
+  for (const std::string& path : paths) touchArgs.push_back(const_cast<char*>(path.c_str()));
   touchArgs.push_back(nullptr);
+  bool touched = true;
   const bench::Step touch{nullptr, [&] {
                             const pid_t child = ::fork();
                             if (child == 0) {
-                              if (::chdir(folder.c_str()) == 0) ::execvp("touch", touchArgs.data());
+                              // 32,767 full paths pass the default quarter of an 8 MiB stack
+                              // that a command line may take; the kernel allows up to 6 MiB
+                              // with a larger stack limit.
+                              rlimit stack{};
+                              if (::getrlimit(RLIMIT_STACK, &stack) == 0) {
+                                stack.rlim_cur = std::min<rlim_t>(32 << 20, stack.rlim_max);
+                                ::setrlimit(RLIMIT_STACK, &stack);
+                              }
+                              ::execvp("touch", touchArgs.data());
                               ::_exit(127);
                             }
                             int status = 0;
                             ::waitpid(child, &status, 0);
+                            touched = touched && WIFEXITED(status) && WEXITSTATUS(status) == 0;
                           }};
   const bench::Result r = bench::Compare(bench::RunsFor(count), program, {loop, touch});
   bench::Report("stamp main job", count, r, {"open+futimens+close", "coreutils touch"});
   if (!stamped || world.box.shown == 0) std::printf("  (the main job did not stamp every file)\n");
+  if (!touched) std::printf("  (touch failed)\n");
   return 0;
 }
