@@ -60,6 +60,19 @@ int GetFileTime(FileHandle handle, FileTime& lastAccess, FileTime& lastWrite);
 
 void CloseHandle(FileHandle handle);
 
+// Open while one command stamps many files. What the first file on a volume shows about the
+// volume is kept for the command's later files on the same volume, and forgotten when the
+// last run closes, so the next command asks again (a volume may have been mounted anew in
+// between). Linux learns whether the volume keeps a creation time that can be set; Windows has
+// nothing to learn. A run belongs to the thread that opened it.
+class StampRun {
+ public:
+  StampRun();
+  ~StampRun();
+  StampRun(const StampRun&) = delete;
+  StampRun& operator=(const StampRun&) = delete;
+};
+
 // The count of a file time as one number, and back.
 inline std::uint64_t FileTimeCount(const FileTime& ft) {
   return (static_cast<std::uint64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;

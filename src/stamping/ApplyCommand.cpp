@@ -34,9 +34,15 @@ void RunApplyCommand(ApplyTarget& target, MessageBoxService& messages) {
     return;
   }
 
+  // What the first file on a volume shows about the volume serves this command's later files
+  // on it, and no later command.
+  const platform::StampRun run;
   for (std::int16_t i = 0; i < count; ++i) {
-    const std::string entry = target.ChosenEntry(i);
-    std::string path(platform::ChosenEntryPath(entry));
+    std::string path = target.ChosenEntry(i);
+    // The entry is its own path unless the platform trims it: no copy then.
+    if (const std::string_view used = platform::ChosenEntryPath(path); used.size() != path.size()) {
+      path = std::string(used);
+    }
     if (!SetFileStamp(path, *times)) {
       messages.Show(path + " の日付の設定に失敗しました", mb::kIconError, kMessageTitle);
       return;

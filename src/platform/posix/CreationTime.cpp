@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform::posix {
 namespace {
@@ -38,6 +40,24 @@ class SystemAttributes : public VolumeAttributes {
 SystemAttributes systemAttributes;
 VolumeAttributes* current = &systemAttributes;
 
+// The file-system types learned while stamp runs are open on this thread, by device. A command
+// meets few volumes, so a short list searched in order is all it needs.
+struct LearnedTypes {
+  int openRuns = 0;
+  std::vector<std::pair<dev_t, long>> byDevice;
+};
+thread_local LearnedTypes learned;
+
+long FileSystemTypeOf(VolumeAttributes& volume, int fd, const dev_t* device) {
+  if (learned.openRuns == 0 || !device) return volume.FileSystemType(fd);
+  for (const auto& [known, type] : learned.byDevice) {
+    if (known == *device) return type;
+  }
+  const long type = volume.FileSystemType(fd);
+  if (type != -1) learned.byDevice.emplace_back(*device, type);
+  return type;
+}
+
 bool NotOffered(int error) { return error == ENOTSUP || error == EOPNOTSUPP || error == ENODATA; }
 
 }  // namespace
@@ -46,6 +66,13 @@ VolumeAttributes& CurrentVolumeAttributes() { return *current; }
 
 void UseVolumeAttributes(VolumeAttributes* attributes) {
   current = attributes ? attributes : &systemAttributes;
+  learned.byDevice.clear();  // learned from the attributes that were in use
+}
+
+void OpenVolumeTypes() { ++learned.openRuns; }
+
+void CloseVolumeTypes() {
+  if (learned.openRuns > 0 && --learned.openRuns == 0) learned.byDevice.clear();
 }
 
 const char* CreationTimeAttribute(long fileSystemType) {
@@ -63,9 +90,9 @@ const char* CreationTimeAttribute(long fileSystemType) {
   }
 }
 
-bool SetCreationTime(int fd, const FileTime& creation) {
+bool SetCreationTime(int fd, const dev_t* device, const FileTime& creation) {
   VolumeAttributes& volume = CurrentVolumeAttributes();
-  const long type = volume.FileSystemType(fd);
+  const long type = FileSystemTypeOf(volume, fd, device);
   if (type == -1) return false;
   const char* name = CreationTimeAttribute(type);
   if (!name) return true;

@@ -3,6 +3,8 @@
 // offers it as the attribute system.ntfs_crtime and SMB mounts as user.cifs.creationtime, both
 // the NTFS file time in 8 little-endian bytes. The kernel's own file systems (ext4, btrfs, XFS,
 // tmpfs, and the ntfs3 driver) keep their birth time to themselves.
+#include <sys/types.h>
+
 #include <cstddef>
 
 #include "platform/Platform.h"
@@ -33,7 +35,13 @@ const char* CreationTimeAttribute(long fileSystemType);
 // Sets the creation time of the file held by `fd` where its volume offers the attribute (the
 // file has it), then reads it back. True when it was set and kept, and when the volume offers
 // no such attribute (nothing changes then); false when the volume refused it (permission) or
-// kept another time.
-bool SetCreationTime(int fd, const FileTime& creation);
+// kept another time. `device` (st_dev), when the caller knows it, lets an open stamp run ask
+// each volume for its type only once.
+bool SetCreationTime(int fd, const dev_t* device, const FileTime& creation);
+
+// The stamp runs open on this thread (platform::StampRun): while there is one, the volume
+// types asked for are kept by device; when the last one closes they are forgotten.
+void OpenVolumeTypes();
+void CloseVolumeTypes();
 
 }  // namespace platform::posix

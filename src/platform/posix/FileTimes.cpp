@@ -48,6 +48,14 @@ bool OffsetAt(long long seconds, long& offset) {
   return true;
 }
 
+// The file that OpenFileForStamp holds last and its device, so that SetFileTime knows the
+// file's volume without looking at it again; forgotten when that handle is closed.
+struct HeldFile {
+  int fd = -1;
+  dev_t device = 0;
+};
+thread_local HeldFile held;
+
 int DaysInMonth(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -125,13 +133,16 @@ FileHandle OpenFileForStamp(const std::string& path) {
   // What opening it for writing would be refused for: access denied, a read-only volume, a
   // program that is running.
   if (faccessat(fd, "", W_OK, AT_EMPTY_PATH | AT_EACCESS) != 0) return refuse(errno);
+  held = {fd, st.st_dev};
   return fd;
 }
 
 int SetFileTime(FileHandle handle, const FileTime* creation, const FileTime* lastAccess,
                 const FileTime* lastWrite) {
   const int fd = static_cast<int>(handle);
-  if (creation && !posix::SetCreationTime(fd, *creation)) return 0;
+  if (creation && !posix::SetCreationTime(fd, fd == held.fd ? &held.device : nullptr, *creation)) {
+    return 0;
+  }
   timespec times[2];
   times[0].tv_sec = 0;
   times[0].tv_nsec = UTIME_OMIT;
@@ -150,7 +161,13 @@ int GetFileTime(FileHandle handle, FileTime& lastAccess, FileTime& lastWrite) {
 }
 
 void CloseHandle(FileHandle handle) {
-  if (handle != kInvalidHandle) close(static_cast<int>(handle));
+  if (handle == kInvalidHandle) return;
+  const int fd = static_cast<int>(handle);
+  if (fd == held.fd) held.fd = -1;
+  close(fd);
 }
+
+StampRun::StampRun() { posix::OpenVolumeTypes(); }
+StampRun::~StampRun() { posix::CloseVolumeTypes(); }
 
 }  // namespace platform

@@ -98,4 +98,8 @@ void CloseHandle(FileHandle handle) {
   if (handle != kInvalidHandle) ::CloseHandle(reinterpret_cast<HANDLE>(handle));
 }
 
+// SetFileTime sets all three times on every volume: there is nothing to learn per volume.
+StampRun::StampRun() = default;
+StampRun::~StampRun() = default;
+
 }  // namespace platform

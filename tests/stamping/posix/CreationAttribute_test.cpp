@@ -5,10 +5,14 @@
 
 #include <cerrno>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/posix/CreationTime.h"
+#include "stamping/ApplyCommand.h"
 #include "stamping/SetFileStamp.h"
 #include "support/FileProbe.h"
+#include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"
 
 namespace quandor {
@@ -25,9 +29,16 @@ class ScriptedSmbVolume : public platform::posix::VolumeAttributes {
   int refuseWith = 0;
   std::uint64_t keepInstead = 0;
   std::map<std::string, std::uint64_t> kept;
+  long type = kSmb2;  // what the volume says it is (another type: no such attribute to set)
+  int typeAsked = 0;
+  int attributesSet = 0;
 
-  long FileSystemType(int) override { return kSmb2; }
+  long FileSystemType(int) override {
+    ++typeAsked;
+    return type;
+  }
   int SetAttribute(int, const char* name, const unsigned char* value, std::size_t size) override {
+    ++attributesSet;
     if (refuseWith != 0) {
       errno = refuseWith;
       return -1;
@@ -100,6 +111,50 @@ TEST_F(CreationAttributeTest, ACreationTimeTheVolumeDidNotKeepIsAFailure) {
   EXPECT_FALSE(SetFileStamp(path, when_, when_, when_));
   smb_.keepInstead = whenTicks_ + 1 * 10'000'000ULL;  // within a volume's 2-second steps
   EXPECT_TRUE(SetFileStamp(path, when_, when_, when_));
+}
+
+class FileListTarget : public ApplyTarget {
+ public:
+  explicit FileListTarget(std::vector<std::string> files) : files_(std::move(files)) {}
+  std::int16_t ChosenCount() const override { return static_cast<std::int16_t>(files_.size()); }
+  std::string ChosenEntry(std::int16_t index) const override { return files_.at(index); }
+  void RemoveAllChosen() override { files_.clear(); }
+  DateBoxTexts DateBoxes() const override { return {"2001", " 2", " 3", " 4", "05", "06"}; }
+  void FocusYearBox() override {}
+
+ private:
+  std::vector<std::string> files_;
+};
+
+// A command asks a volume what it is once, for its first file there, and the next command asks
+// again: the volume may be another by then. A command stopped by a failure forgets it as well.
+TEST_F(CreationAttributeTest, WhatACommandLearnsOfAVolumeServesThatCommandOnly) {
+  const std::vector<std::string> files = {dir_.Write("a.txt"), dir_.Write("b.txt"),
+                                          dir_.Write("c.txt")};
+  test::ScriptedMessageBox messages;
+  std::vector<std::string> thenMissing = files;
+  thenMissing.push_back(dir_.str() + "/missing.txt");
+  FileListTarget first(thenMissing);
+  messages.Answer(mb::kAnswerYes);
+  RunApplyCommand(first, messages);
+  EXPECT_EQ(first.ChosenCount(), 4);  // stopped at the missing file
+  EXPECT_EQ(smb_.typeAsked, 1);
+  EXPECT_EQ(smb_.attributesSet, 3);
+
+  smb_.type = 0x01021994;  // tmpfs, say, mounted in the share's place: no creation attribute
+  FileListTarget second(files);
+  messages.Answer(mb::kAnswerYes);
+  RunApplyCommand(second, messages);
+  EXPECT_EQ(second.ChosenCount(), 0);
+  EXPECT_EQ(smb_.typeAsked, 2);
+  EXPECT_EQ(smb_.attributesSet, 3);  // none set by the second command
+  EXPECT_EQ(test::ReadFileTimes(files[2]).writeSeconds, 981140706);
+
+  // A stamp outside any command asks every time.
+  std::string path = files[0];
+  ASSERT_TRUE(SetFileStamp(path, when_, when_, when_));
+  ASSERT_TRUE(SetFileStamp(path, when_, when_, when_));
+  EXPECT_EQ(smb_.typeAsked, 4);
 }
 
 TEST(CreationAttribute, OnlyVolumesThatKeepASettableOneAreAskedAndNothingIsLeftElsewhere) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/xattr.h>
 
+#include <vector>
+
 #include "stamping/SetFileStamp.h"
 #include "support/FileProbe.h"
 #include "support/VolumeImage.h"
@@ -94,6 +96,30 @@ TEST(StampOnVolume, AnotherFuseVolumeTakesTheStampWithoutACreationTime) {
   const StampDate when{2001, 2, 3, 4, 5, 6};
   EXPECT_TRUE(SetFileStamp(path, when, when, when));
   EXPECT_EQ(test::ReadFileTimes(path).writeSeconds, SecondsFromStamp({2001, 2, 2, 19, 5, 6}));
+}
+
+// One run over files on several volumes takes each volume as it is: a file on NTFS after one on
+// the temporary folder's volume still gets its creation time, and another FUSE volume met
+// between two NTFS files gets none.
+TEST(StampOnVolume, OneRunOverSeveralVolumesTakesEachAsItIs) {
+  test::ScopedTimeZone zone("Asia/Tokyo");
+  if (!zone.reason().empty()) GTEST_SKIP() << zone.reason();
+  VolumeImage ntfs(VolumeImage::Kind::Ntfs);
+  if (!ntfs.reason().empty()) GTEST_SKIP() << ntfs.reason();
+  VolumeImage fuse(VolumeImage::Kind::FuseReadOnlyAttributes);
+  if (!fuse.reason().empty()) GTEST_SKIP() << fuse.reason();
+  test::TempDir dir;
+  const std::vector<std::string> files = {dir.Write("f.txt"), ntfs.Write("f.txt"),
+                                          fuse.Write("f.txt"), ntfs.Write("g.txt")};
+  const StampDate when{2001, 2, 3, 4, 5, 6};  // 2001-02-02 19:05:06 UTC
+  const platform::StampRun run;
+  for (std::string path : files) {
+    ASSERT_TRUE(SetFileStamp(path, when, when, when)) << path;
+    EXPECT_EQ(test::ReadFileTimes(path).writeSeconds, SecondsFromStamp({2001, 2, 2, 19, 5, 6}))
+        << path;
+  }
+  EXPECT_EQ(NtfsCreationTime(files[1]), UtcTicks({2001, 2, 2, 19, 5, 6}));
+  EXPECT_EQ(NtfsCreationTime(files[3]), UtcTicks({2001, 2, 2, 19, 5, 6}));
 }
 
 }  // namespace
