@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "about/frmAbout.h"
+#include "common/CountingMessageBox.h"
 #include "common/FuncKeyNames.h"
 #include "common/Text.h"
 #include "functionkeys/FunctionKeyJump.h"
@@ -22,7 +23,6 @@
 #include "stamping/ApplyCommand.h"
 #include "toolkit/AppIcon.h"
 #include "toolkit/BrowserWidgets.h"
-#include "toolkit/CountingMessageBox.h"
 #include "toolkit/KeyPanel.h"
 #include "toolkit/KeyPreview.h"
 #include "toolkit/LineShape.h"
