@@ -1,0 +1,94 @@
+#include "common/DesignTable.h"
+
+#include <cstdio>
+
+#include "common/FuncKeyNames.h"
+
+namespace quandor::design {
+
+std::string ControlName(const ControlSpec& control) {
+  std::string name(control.name);
+  if (control.index >= 0) name += "(" + std::to_string(control.index) + ")";
+  return name;
+}
+
+std::string MenuName(const MenuSpec& entry) {
+  return std::string(entry.name) + "(" + std::to_string(entry.index) + ")";
+}
+
+std::vector<ControlSpec> Expand(std::span<const ControlSpec> controls) {
+  std::vector<ControlSpec> out;
+  for (const ControlSpec& control : controls) {
+    for (int i = 0; i < control.count; ++i) {
+      ControlSpec member = control;
+      member.count = 1;
+      member.step = 0;
+      if (control.index >= 0) member.index = control.index + i;
+      member.place.top += control.step * i;
+      if (control.tab >= 0) member.tab = control.tab + i;
+      out.push_back(member);
+    }
+  }
+  return out;
+}
+
+const ControlSpec* Find(std::span<const ControlSpec> expanded, std::string_view name) {
+  for (const ControlSpec& control : expanded) {
+    if (ControlName(control) == name) return &control;
+  }
+  return nullptr;
+}
+
+std::string Caption(const ControlSpec& control) {
+  if (control.captionFrom == CaptionFrom::KeyName) return KeyName(0, kKeyF1 + control.index);
+  return std::string(control.caption);
+}
+
+namespace {
+
+std::string WithoutMnemonic(const std::string& caption) {
+  std::string out;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;  // "&&" stands for one "&"
+    out += caption[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string AccessibleName(std::span<const ControlSpec> expanded, const ControlSpec& control) {
+  if (control.kind == Kind::Line) return {};
+  if (!control.labelledBy.empty()) {
+    std::string by(control.labelledBy);
+    if (control.index >= 0 && by.find('(') == std::string::npos) {
+      by += "(" + std::to_string(control.index) + ")";  // the same member of that array
+    }
+    const ControlSpec* label = Find(expanded, by);
+    return label ? WithoutMnemonic(Caption(*label)) : std::string();
+  }
+  return WithoutMnemonic(Caption(control));
+}
+
+std::string DateText(DateForm form, int value) {
+  const char* format = form == DateForm::Year          ? "%4d"
+                       : form == DateForm::SpacePadded ? "%2d"
+                                                       : "%02d";
+  char text[16];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+std::vector<std::string> DateChoices(const DateListSpec& list) {
+  std::vector<std::string> out;
+  for (int value = list.first; value <= list.last; ++value)
+    out.push_back(DateText(list.form, value));
+  return out;
+}
+
+std::string ShortcutText(const Shortcut& shortcut) {
+  if (shortcut.key == 0) return {};
+  return (shortcut.ctrl ? "Ctrl+" : "") + std::string(1, shortcut.key);
+}
+
+}  // namespace quandor::design

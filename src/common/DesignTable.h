@@ -1,0 +1,252 @@
+#pragma once
+// The record types of the design tables: each window's frame, controls and menus as data,
+// read by every front-end, so that a caption, a place or a tab stop is written down once.
+// Places are twips from the top left corner of the window's client area (15 twips make a
+// pixel at 96 dots per inch). Texts are UTF-8.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/StampDate.h"
+
+namespace quandor::design {
+
+enum class Kind : std::uint8_t {
+  Label,       // static text
+  TextBox,     // one-line text box (the pattern box)
+  FileList,    // the files of one folder that match a pattern
+  FolderList,  // a folder with its ancestors and sub-folders
+  DriveList,   // the machine's drives, one shown, the others in a drop-down
+  ChosenList,  // a list that keeps itself sorted
+  DateBox,     // editable drop-down box
+  Button,
+  Line,     // a drawn line between two points; takes no input
+  Picture,  // the program's icon
+};
+
+// The system colours the design names. The values are the Win32 COLOR_* indexes.
+enum class SystemColour : std::uint8_t {
+  Highlight = 13,      // COLOR_HIGHLIGHT: the selection's background
+  HighlightText = 14,  // COLOR_HIGHLIGHTTEXT: the selection's text
+  ButtonShadow = 16,   // COLOR_BTNSHADOW
+  Highlight3D = 20,    // COLOR_3DHILIGHT
+};
+
+// A colour of the design: the toolkit's own, one of the system's, or fixed red, green, blue.
+struct Colour {
+  enum class Source : std::uint8_t { Default, System, Fixed };
+  Source source = Source::Default;
+  SystemColour system = SystemColour::Highlight;  // when source is System
+  std::uint8_t red = 0, green = 0, blue = 0;      // when source is Fixed
+
+  static constexpr Colour Of(SystemColour c) { return {Source::System, c, 0, 0, 0}; }
+  static constexpr Colour Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return {Source::Fixed, SystemColour::Highlight, r, g, b};
+  }
+  friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+struct Rect {
+  int left = 0, top = 0, width = 0, height = 0;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Segment {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  friend bool operator==(const Segment&, const Segment&) = default;
+};
+
+enum class Border : std::uint8_t { None, Single };
+enum class Align : std::uint8_t { Left, Right };
+
+// What Enter and Esc do to a button by themselves.
+enum class ButtonRole : std::uint8_t { None, Default, Cancel, DefaultAndCancel };
+
+// Where a control's caption comes from.
+enum class CaptionFrom : std::uint8_t {
+  Text,     // the caption field (empty: the window fills it in)
+  KeyName,  // the name of the function key at the control's index: "F1".."F12"
+};
+
+// One control, or a whole control array whose members stand one below the other.
+struct ControlSpec {
+  std::string_view name;  // "cmdAdd", or an array's name such as "Label1"
+  int index = -1;         // the index within its array; -1 for a control that is no array
+  Kind kind = Kind::Label;
+  std::string_view caption;
+  Rect place;    // unused by lines
+  Segment ends;  // lines only: from (x1, y1) to (x2, y2)
+  int tab = -1;  // the place in the tab order; -1 where the design gives none
+  std::string_view tooltip;
+  Border border = Border::None;
+  Align align = Align::Left;
+  Colour back;            // background
+  Colour fore;            // text, or a line's colour
+  std::string_view font;  // empty: the window's font (the toolkit's default)
+  // The control whose caption names this one for assistive tools (a list or box takes its
+  // label's text); empty: the control's own caption is its name. A member of an array named
+  // by another array's name ("lblMidasi") is labelled by the member of the same index.
+  std::string_view labelledBy;
+  ButtonRole role = ButtonRole::None;
+  bool extendedSelection = false;  // click, Shift+click range, Ctrl+click toggle
+  bool autoSize = false;           // sized to its picture
+  int lineWidth = 1;               // lines: pen width in pixels
+  bool lineInside = false;         // lines: drawn inside their width
+  CaptionFrom captionFrom = CaptionFrom::Text;
+  // Arrays: `count` members with indexes index .. index + count - 1, each `step` twips below
+  // the one before and one tab place after it.
+  int count = 1;
+  int step = 0;
+
+  // For writing table rows: each returns a copy with the named fields set.
+  constexpr ControlSpec Text(std::string_view t) const { return Set(&ControlSpec::caption, t); }
+  constexpr ControlSpec At(Rect r) const { return Set(&ControlSpec::place, r); }
+  constexpr ControlSpec From(Segment s) const { return Set(&ControlSpec::ends, s); }
+  constexpr ControlSpec Tab(int t) const { return Set(&ControlSpec::tab, t); }
+  constexpr ControlSpec Tip(std::string_view t) const { return Set(&ControlSpec::tooltip, t); }
+  constexpr ControlSpec Bordered() const { return Set(&ControlSpec::border, Border::Single); }
+  constexpr ControlSpec RightAligned() const { return Set(&ControlSpec::align, Align::Right); }
+  constexpr ControlSpec Colours(Colour b, Colour f) const {
+    return Set(&ControlSpec::back, b).Set(&ControlSpec::fore, f);
+  }
+  constexpr ControlSpec Fore(Colour f) const { return Set(&ControlSpec::fore, f); }
+  constexpr ControlSpec NamedBy(std::string_view c) const {
+    return Set(&ControlSpec::labelledBy, c);
+  }
+  constexpr ControlSpec Role(ButtonRole r) const { return Set(&ControlSpec::role, r); }
+  constexpr ControlSpec Extended() const { return Set(&ControlSpec::extendedSelection, true); }
+  constexpr ControlSpec AutoSized() const { return Set(&ControlSpec::autoSize, true); }
+  constexpr ControlSpec Pen(int width) const { return Set(&ControlSpec::lineWidth, width); }
+  constexpr ControlSpec Inside() const { return Set(&ControlSpec::lineInside, true); }
+  constexpr ControlSpec KeyNames() const {
+    return Set(&ControlSpec::captionFrom, CaptionFrom::KeyName);
+  }
+  constexpr ControlSpec Rows(int n, int twipsDown) const {
+    return Set(&ControlSpec::count, n).Set(&ControlSpec::step, twipsDown);
+  }
+  template <class T>
+  constexpr ControlSpec Set(T ControlSpec::*field, T value) const {
+    ControlSpec c = *this;
+    c.*field = value;
+    return c;
+  }
+};
+
+// A table row: a control of a kind, then what differs from the defaults.
+constexpr ControlSpec Control(Kind kind, std::string_view name, int index = -1) {
+  ControlSpec c;
+  c.kind = kind;
+  c.name = name;
+  c.index = index;
+  return c;
+}
+
+enum class FrameStyle : std::uint8_t {
+  FixedSingle,  // fixed single-line border
+  FixedDialog,  // fixed dialog border
+};
+
+enum class Placement : std::uint8_t { CentreScreen, CentreOwner };
+
+struct Shortcut {
+  bool ctrl = false;
+  char key = 0;  // an upper-case letter; 0: no shortcut
+  friend bool operator==(const Shortcut&, const Shortcut&) = default;
+};
+
+// One menu entry. The table lists the entries in menu order; `level` 0 is the menu bar, 1 an
+// item of the menu above it, 2 an item of the submenu that the level-1 entry above it opens.
+struct MenuSpec {
+  std::string_view name;  // the array's name: "mnu1"
+  int index = 0;
+  int level = 0;
+  std::string_view caption;  // with & before the mnemonic letter
+  bool separator = false;
+  Shortcut shortcut;
+  bool visible = true;     // a hidden entry is never shown and its shortcut does nothing
+  bool checkable = false;  // carries a check mark (unchecked at the start)
+
+  // For writing table rows: each returns a copy with the named fields set.
+  constexpr MenuSpec Key(char letter) const { return Set(&MenuSpec::shortcut, {true, letter}); }
+  constexpr MenuSpec Hidden() const { return Set(&MenuSpec::visible, false); }
+  constexpr MenuSpec Checkable() const { return Set(&MenuSpec::checkable, true); }
+  template <class T>
+  constexpr MenuSpec Set(T MenuSpec::*field, T value) const {
+    MenuSpec m = *this;
+    m.*field = value;
+    return m;
+  }
+};
+
+// A menu table row; an empty caption makes a separator.
+constexpr MenuSpec Menu(std::string_view name, int index, int level, std::string_view caption) {
+  MenuSpec m;
+  m.name = name;
+  m.index = index;
+  m.level = level;
+  m.caption = caption;
+  m.separator = caption.empty();
+  return m;
+}
+
+struct WindowSpec {
+  std::string_view name;  // "frmQuandorMain"
+  std::string_view caption;
+  bool captionAfterTitle = false;  // the caption follows the application title
+  int clientWidth = 0;             // twips
+  int clientHeight = 0;
+  FrameStyle frame = FrameStyle::FixedSingle;
+  bool minButton = false;
+  bool maxButton = false;
+  bool keyPreview = false;  // the window sees every key before the focused control
+  bool inTaskBar = true;
+  Placement placement = Placement::CentreScreen;
+  std::span<const ControlSpec> controls;
+  std::span<const MenuSpec> menus;
+};
+
+// The form of the texts of a date or time box.
+enum class DateForm : std::uint8_t {
+  Year,         // right-aligned in four characters, with spaces
+  SpacePadded,  // two characters: a number below 10 after one space
+  ZeroPadded,   // two digits: a number below 10 after the digit 0
+};
+
+struct DateListSpec {
+  std::string_view box;  // the drop-down box: "cmbYear"
+  int first = 0;
+  int last = 0;
+  DateForm form = DateForm::Year;
+  int StampDate::*field = nullptr;  // the part of a date-time the box shows
+};
+
+// ---- Reading the tables --------------------------------------------------------------------
+
+// "cmdAdd", or "Label1(2)" for a member of an array.
+std::string ControlName(const ControlSpec& control);
+std::string MenuName(const MenuSpec& entry);
+
+// Every control one by one, arrays spread into their members (index, place, tab and caption
+// of each member filled in), in table order.
+std::vector<ControlSpec> Expand(std::span<const ControlSpec> controls);
+
+// The control of that name ("Label1(2)") in the expanded table; nullptr when there is none.
+const ControlSpec* Find(std::span<const ControlSpec> expanded, std::string_view name);
+
+// The caption the design gives the control (the key name for the key-name labels).
+std::string Caption(const ControlSpec& control);
+
+// The control's name for assistive tools: the caption of the control it is labelled by, or
+// its own caption, the "&" of a mnemonic removed. Empty for lines.
+std::string AccessibleName(std::span<const ControlSpec> expanded, const ControlSpec& control);
+
+// The text of a number in a box of that form, and a box's choices in list order.
+std::string DateText(DateForm form, int value);
+std::vector<std::string> DateChoices(const DateListSpec& list);
+
+// "Ctrl+Q"; empty when there is no shortcut.
+std::string ShortcutText(const Shortcut& shortcut);
+
+}  // namespace quandor::design

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "about/AboutDesign.h"
+#include "common/DesignTable.h"
+#include "functionkeys/KeyAsignDesign.h"
+#include "mainwindow/MainWindowDesign.h"
+
+namespace quandor {
+namespace {
+
+using namespace design;
+
+std::vector<std::string> Names(const std::vector<ControlSpec>& controls) {
+  std::vector<std::string> names;
+  for (const ControlSpec& c : controls) names.push_back(ControlName(c));
+  return names;
+}
+
+TEST(DesignTables, WindowsHaveTheirClientSizesAndEveryControlLiesInside) {
+  const struct {
+    const WindowSpec& window;
+    int width, height;
+    std::size_t controls;
+  } windows[] = {
+      {MainWindowDesign(), 10740, 7725, 55},  // 29 single controls, 2 x 12 panel labels, 2 lines
+      {KeyAsignDesign(), 7290, 5685, 31},
+      {AboutDesign(), 5730, 2880, 11},
+  };
+  for (const auto& w : windows) {
+    SCOPED_TRACE(std::string(w.window.name));
+    EXPECT_EQ(w.window.clientWidth, w.width);
+    EXPECT_EQ(w.window.clientHeight, w.height);
+    const std::vector<ControlSpec> controls = Expand(w.window.controls);
+    EXPECT_EQ(controls.size(), w.controls);
+    const std::vector<std::string> names = Names(controls);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size())
+        << "a name twice";
+    for (const ControlSpec& c : controls) {
+      if (c.kind == Kind::Line) continue;  // the main window's rule starts left of the edge
+      EXPECT_GT(c.place.width, 0) << ControlName(c);
+      EXPECT_GE(c.place.left, 0) << ControlName(c);
+      EXPECT_LE(c.place.left + c.place.width, w.width) << ControlName(c);
+      EXPECT_LE(c.place.top + c.place.height, w.height) << ControlName(c);
+    }
+  }
+}
+
+TEST(DesignTables, MainWindowTabPlacesAreOneEachAndTheFocusGoesAsDesigned) {
+  std::vector<ControlSpec> controls = Expand(MainWindowDesign().controls);
+  std::erase_if(controls, [](const ControlSpec& c) { return c.kind == Kind::Line; });
+  std::vector<int> tabs;
+  for (const ControlSpec& c : controls) tabs.push_back(c.tab);
+  std::sort(tabs.begin(), tabs.end());
+  std::vector<int> expected(53);
+  for (int i = 0; i < 53; ++i) expected[i] = i;
+  EXPECT_EQ(tabs, expected);
+
+  std::sort(controls.begin(), controls.end(),
+            [](const ControlSpec& a, const ControlSpec& b) { return a.tab < b.tab; });
+  std::vector<std::string> focusable;
+  for (const ControlSpec& c : controls) {
+    if (c.kind != Kind::Label) focusable.push_back(ControlName(c));
+  }
+  EXPECT_EQ(focusable, (std::vector<std::string>{
+                           "Drive1", "Dir1", "File1", "txtFileName", "cmdAdd", "cmdErase",
+                           "lstFileList", "cmbYear", "cmbMonth", "cmbDay", "cmbHour", "cmbMinute",
+                           "cmbSecond", "cmdExec", "cmdExit", "cmdAllAdd", "cmdAllErase"}));
+}
+
+TEST(DesignTables, KeyPanelRowsStepDownWithKeyNamesAndTabPlaces) {
+  const std::vector<ControlSpec> main = Expand(MainWindowDesign().controls);
+  const ControlSpec* f12 = Find(main, "lblMidasi(11)");
+  ASSERT_NE(f12, nullptr);
+  EXPECT_EQ(Caption(*f12), "F12");
+  EXPECT_EQ(f12->place, (Rect{7215, 435 + 270 * 11, 450, 270}));
+  EXPECT_EQ(f12->tab, 52);
+  EXPECT_EQ(f12->back, Colour::Of(SystemColour::Highlight));
+  EXPECT_EQ(f12->align, Align::Right);
+  const ControlSpec* value = Find(main, "lblFunction(11)");
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->tab, 39);
+  EXPECT_EQ(value->border, Border::Single);
+  EXPECT_EQ(Caption(*value), "");
+
+  const std::vector<ControlSpec> dialog = Expand(KeyAsignDesign().controls);
+  const ControlSpec* f5 = Find(dialog, "lblFunction(4)");
+  ASSERT_NE(f5, nullptr);
+  EXPECT_EQ(f5->place, (Rect{660, 1620 + 270 * 4, 6300, 270}));
+  EXPECT_EQ(Find(dialog, "lblMidasi(12)"), nullptr);
+}
+
+TEST(DesignTables, ListsAndBoxesAreNamedByTheirLabels) {
+  const std::vector<ControlSpec> main = Expand(MainWindowDesign().controls);
+  const std::pair<const char*, const char*> names[] = {
+      {"txtFileName", "ファイル名"},
+      {"File1", "ファイル名"},
+      {"Dir1", "フォルダ"},
+      {"Drive1", "ドライブ"},
+      {"lstFileList", "選択ファイル一覧"},
+      {"cmbYear", "年"},
+      {"cmbMonth", "月"},
+      {"cmbDay", "日"},
+      {"cmbHour", "時"},
+      {"cmbMinute", "分"},
+      {"cmbSecond", "秒"},
+      {"lblFunction(0)", "F1"},
+      {"lblFunction(11)", "F12"},
+      {"cmdAdd", "一覧に追加  >"},
+  };
+  for (const auto& [name, accessible] : names) {
+    const ControlSpec* c = Find(main, name);
+    ASSERT_NE(c, nullptr) << name;
+    EXPECT_EQ(AccessibleName(main, *c), accessible) << name;
+  }
+  // Every control but the drawn lines has a name, in all three windows.
+  for (const WindowSpec* w : {&MainWindowDesign(), &KeyAsignDesign(), &AboutDesign()}) {
+    const std::vector<ControlSpec> controls = Expand(w->controls);
+    for (const ControlSpec& c : controls) {
+      if (c.kind != Kind::Line) {
+        EXPECT_NE(AccessibleName(controls, c), "") << ControlName(c);
+      }
+    }
+  }
+  const std::vector<ControlSpec> about = Expand(AboutDesign().controls);
+  EXPECT_EQ(AccessibleName(about, *Find(about, "cmdSysInfo")), "ｼｽﾃﾑ情報(S)...");
+  EXPECT_EQ(AccessibleName(about, *Find(about, "lblKeyboardType")), "ｷｰﾎﾞｰﾄﾞ区分：");
+}
+
+TEST(DesignTables, MenusHideAllButTheQuitShortcut) {
+  std::vector<std::string> shortcuts;
+  std::vector<std::string> visible;
+  for (const MenuSpec& m : MainWindowDesign().menus) {
+    if (m.shortcut.key != 0 && m.visible) shortcuts.push_back(ShortcutText(m.shortcut));
+    if (m.visible) visible.push_back(MenuName(m));
+  }
+  EXPECT_EQ(shortcuts, (std::vector<std::string>{"Ctrl+Q"}));
+  EXPECT_EQ(visible, (std::vector<std::string>{"mnu0(0)", "mnu1(6)", "mnu0(1)", "mnu2(0)",
+                                               "mnu2_0(0)", "mnu2_0(1)", "mnu0(2)", "mnu3(0)"}));
+  EXPECT_EQ(MainWindowDesign().menus.size(), 16u);
+}
+
+TEST(DesignTables, DateListsHoldTheirChoicesInTheirForms) {
+  const std::span<const DateListSpec> lists = MainWindowDateLists();
+  ASSERT_EQ(lists.size(), 6u);
+  const struct {
+    std::size_t count;
+    const char* first;
+    const char* tenth;
+    const char* last;
+  } expected[] = {{110, "1990", "1999", "2099"}, {12, " 1", "10", "12"}, {31, " 1", "10", "31"},
+                  {24, " 0", " 9", "23"},        {60, "00", "09", "59"}, {60, "00", "09", "59"}};
+  for (std::size_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(std::string(lists[i].box));
+    const std::vector<std::string> choices = DateChoices(lists[i]);
+    ASSERT_EQ(choices.size(), expected[i].count);
+    EXPECT_EQ(choices.front(), expected[i].first);
+    EXPECT_EQ(choices[9], expected[i].tenth);
+    EXPECT_EQ(choices.back(), expected[i].last);
+  }
+  // The start texts of 3 February 2000 09:05:07, read through each box's field.
+  const StampDate now{2000, 2, 3, 9, 5, 7};
+  std::vector<std::string> start;
+  for (const DateListSpec& l : lists) start.push_back(DateText(l.form, now.*l.field));
+  EXPECT_EQ(start, (std::vector<std::string>{"2000", " 2", " 3", " 9", "05", "07"}));
+  EXPECT_EQ(DateText(DateForm::Year, 987), " 987");  // fewer digits: spaces to four characters
+}
+
+}  // namespace
+}  // namespace quandor
