@@ -6,15 +6,21 @@
 
 namespace quandor::design {
 
-std::string ControlName(const ControlSpec& control) {
-  std::string name(control.name);
-  if (control.index >= 0) name += "(" + std::to_string(control.index) + ")";
+std::string MemberName(std::string_view array, int index) {
+  // Appended piece by piece: GCC 12 warns (-Wrestrict) about "(" + std::to_string(...) in
+  // optimised 32-bit builds.
+  std::string name(array);
+  name += '(';
+  name += std::to_string(index);
+  name += ')';
   return name;
 }
 
-std::string MenuName(const MenuSpec& entry) {
-  return std::string(entry.name) + "(" + std::to_string(entry.index) + ")";
+std::string ControlName(const ControlSpec& control) {
+  return control.index >= 0 ? MemberName(control.name, control.index) : std::string(control.name);
 }
+
+std::string MenuName(const MenuSpec& entry) { return MemberName(entry.name, entry.index); }
 
 std::vector<ControlSpec> Expand(std::span<const ControlSpec> controls) {
   std::vector<ControlSpec> out;
@@ -62,7 +68,7 @@ std::string AccessibleName(std::span<const ControlSpec> expanded, const ControlS
   if (!control.labelledBy.empty()) {
     std::string by(control.labelledBy);
     if (control.index >= 0 && by.find('(') == std::string::npos) {
-      by += "(" + std::to_string(control.index) + ")";  // the same member of that array
+      by = MemberName(by, control.index);  // the same member of that array
     }
     const ControlSpec* label = Find(expanded, by);
     return label ? WithoutMnemonic(Caption(*label)) : std::string();

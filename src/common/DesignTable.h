@@ -224,6 +224,9 @@ struct DateListSpec {
 
 // ---- Reading the tables --------------------------------------------------------------------
 
+// The name of a member of an array: "Label1(2)".
+std::string MemberName(std::string_view array, int index);
+
 // "cmdAdd", or "Label1(2)" for a member of an array.
 std::string ControlName(const ControlSpec& control);
 std::string MenuName(const MenuSpec& entry);
