@@ -1,0 +1,310 @@
+#include "winui/frmQuandorMain.h"
+
+#include "common/FuncKeyNames.h"
+#include "functionkeys/FunctionKeyJump.h"
+#include "functionkeys/KeyAssignment.h"
+#include "mainwindow/BrowserHandlers.h"
+#include "mainwindow/MainWindowDesign.h"
+#include "mainwindow/ProgramFolder.h"
+#include "settings/IniFile.h"
+#include "stamping/ApplyCommand.h"
+#include "winui/frmAbout.h"
+#include "winui/frmKeyAsign.h"
+#include "winui/toolkit/MessageLoop.h"
+
+namespace quandor::winui {
+namespace {
+
+// The apply command's view of this window.
+class WindowApplyTarget : public ApplyTarget {
+ public:
+  explicit WindowApplyTarget(frmQuandorMain& w) : w_(w) {}
+  std::int16_t ChosenCount() const override {
+    return static_cast<std::int16_t>(w_.lstFileList->Entries().size());
+  }
+  std::string ChosenEntry(std::int16_t index) const override {
+    return w_.lstFileList->Entries()[static_cast<std::size_t>(index)];
+  }
+  void RemoveAllChosen() override { w_.cmdAllErase_Click(); }
+  DateBoxTexts DateBoxes() const override {
+    const auto& b = w_.dateBoxes;
+    return {b[0]->Text(), b[1]->Text(), b[2]->Text(), b[3]->Text(), b[4]->Text(), b[5]->Text()};
+  }
+  void FocusYearBox() override { w_.dateBoxes[0]->Focus(); }
+
+ private:
+  frmQuandorMain& w_;
+};
+
+// The jump's view of this window.
+class WindowJumpTarget : public JumpTarget {
+ public:
+  WindowJumpTarget(frmQuandorMain& w, const CountingMessageBox& messages)
+      : w_(w), messages_(messages) {}
+  void SetPatternBox(const std::string& text) override { w_.txtFileName->SetText(text); }
+  void PatternBoxEnter() override {
+    int keyCode = 13;
+    w_.txtFileName_KeyDown(keyCode, 0);
+  }
+  JumpOutcome GoToPathSpecKey(const std::string& spec) override {
+    const long before = messages_.Shown();
+    if (browser::GoToPathSpec(w_.Browser(), spec, browser::GoToVariant::Key)) {
+      return JumpOutcome::Reached;
+    }
+    return messages_.Shown() > before ? JumpOutcome::FailedAndReported : JumpOutcome::Failed;
+  }
+
+ private:
+  frmQuandorMain& w_;
+  const CountingMessageBox& messages_;
+};
+
+// The settings' view of this window.
+class WindowSettings : public SettingsWindow {
+ public:
+  WindowSettings(frmQuandorMain& w, const std::string& programDir)
+      : w_(w), programDir_(programDir) {}
+  void SetFunctionLabel(int index, const std::string& caption) override {
+    w_.lblFunction[static_cast<std::size_t>(index)]->SetText(caption);
+  }
+  bool LogFileChecked() const override { return w_.mnu2_2_Checked; }
+  void SetLogFileChecked(bool on) override { w_.mnu2_2_Checked = on; }
+  std::string FolderPath() const override { return w_.Browser().Folder(); }
+  std::string PatternText() const override { return w_.Browser().Pattern(); }
+  bool GoToPathSpecStartup(const std::string& trimmedSpec) override {
+    return browser::GoToPathSpec(w_.Browser(), trimmedSpec, browser::GoToVariant::Startup);
+  }
+  bool GoToProgramFolder() override { return browser::GoToProgramFolder(w_.Browser(), programDir_); }
+
+ private:
+  frmQuandorMain& w_;
+  const std::string& programDir_;
+};
+
+// Marks the length of a browser move.
+class MoveScope {
+ public:
+  explicit MoveScope(int& depth) : depth_(depth) { ++depth_; }
+  ~MoveScope() { --depth_; }
+  MoveScope(const MoveScope&) = delete;
+  MoveScope& operator=(const MoveScope&) = delete;
+
+ private:
+  int& depth_;
+};
+
+}  // namespace
+
+frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& state,
+                               std::string appTitle)
+    : env_(environment),
+      state_(state),
+      appTitle_(std::move(appTitle)),
+      messages_(std::make_unique<CountingMessageBox>(*environment.messageBox)) {
+  const design::WindowSpec& spec = MainWindowDesign();
+  Build(spec, std::string(spec.caption), nullptr, env_.volumes);
+  TakeControls();
+  WireBrowser();
+  SetKeyPreview(hwnd(), [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
+  Form_Load();
+}
+
+frmQuandorMain::~frmQuandorMain() = default;
+
+void frmQuandorMain::TakeControls() {
+  Drive1 = &Get<DriveList>("Drive1");
+  Dir1 = &Get<FolderList>("Dir1");
+  File1 = &Get<FileList>("File1");
+  txtFileName = &Get<TextBox>("txtFileName");
+  lstFileList = &Get<ChosenList>("lstFileList");
+  cmdAllAdd = &Get<Button>("cmdAllAdd");
+  cmdAdd = &Get<Button>("cmdAdd");
+  cmdErase = &Get<Button>("cmdErase");
+  cmdAllErase = &Get<Button>("cmdAllErase");
+  cmdExec = &Get<Button>("cmdExec");
+  cmdExit = &Get<Button>("cmdExit");
+  const auto lists = MainWindowDateLists();
+  for (std::size_t i = 0; i < dateBoxes.size() && i < lists.size(); ++i) {
+    dateBoxes[i] = &Get<DropDown>(std::string(lists[i].box));
+  }
+  for (std::size_t i = 0; i < 12; ++i) {
+    lblMidasi[i] = &Get<Label>(design::MemberName("lblMidasi", static_cast<int>(i)));
+    lblFunction[i] = &Get<Label>(design::MemberName("lblFunction", static_cast<int>(i)));
+  }
+  cmdAllAdd->onClick = [this] { cmdAllAdd_Click(); };
+  cmdAdd->onClick = [this] { cmdAdd_Click(); };
+  cmdErase->onClick = [this] { cmdErase_Click(); };
+  cmdAllErase->onClick = [this] { cmdAllErase_Click(); };
+  cmdExec->onClick = [this] { cmdExec_Click(); };
+  cmdExit->onClick = [this] { cmdExit_Click(); };
+}
+
+void frmQuandorMain::WireBrowser() {
+  browser_ = std::make_unique<BrowserLists>(*Drive1, *Dir1, *txtFileName, *File1, *lstFileList,
+                                            *messages_);
+  // The lists open on the process's current folder with "*.*", before any handler is wired.
+  browser::ShowStartFolder(*browser_, env_.currentDir);
+  Drive1->onChange = [this] { Drive1_Change(); };
+  Dir1->onChange = [this] { Dir1_Change(); };
+  Dir1->onOpenFailed = [this](const ListError& error) {
+    messages_->Show(error.text, mb::kIconError, kMessageTitle);
+  };
+  txtFileName->onKeyDown = [this](int& keyCode, int shift) { txtFileName_KeyDown(keyCode, shift); };
+  txtFileName->onKeyPress = [this](int& keyAscii) { txtFileName_KeyPress(keyAscii); };
+  File1->onDblClick = [this] { File1_DblClick(); };
+  lstFileList->onDblClick = [this] { lstFileList_DblClick(); };
+}
+
+void frmQuandorMain::Form_Load() {
+  // 1. The keyboard kind: a keyboard with ten function keys drops F11 and F12.
+  state_.KeyboardKind = 0;
+  if (KeyboardKindFromCode(env_.keyboardTypeCode) == 1) {
+    for (std::size_t i : {10u, 11u}) {
+      lblFunction[i]->SetVisible(false);
+      lblMidasi[i]->SetVisible(false);
+    }
+    state_.KeyboardKind = 1;
+    for (int i = 0; i < 10; ++i) lblMidasi[static_cast<std::size_t>(i)]->SetText(KeyName(1, kKeyF1 + i));
+  }
+  // 2-3. The settings: read the file, or write a fresh one at a first start.
+  state_.IniDir = env_.settingsDir;
+  WindowSettings settings(*this, env_.programDir);
+  LoadSettings(state_, settings, *messages_);
+
+  // 4. One reading of the present moment serves all six boxes.
+  const StampDate now = env_.clock ? env_.clock() : StampDate{};
+
+  // 5-6. The etched rule under the menu bar (in the system colours its design names) spans
+  // the whole window, border included.
+  RECT frame{};
+  GetWindowRect(hwnd(), &frame);
+  for (DrawnLine& line : Lines()) line.ends.x2 = PxToTwips(frame.right - frame.left, Dpi());
+  InvalidateRect(hwnd(), nullptr, TRUE);
+
+  // 7-8.
+  FillDateBoxes(now);
+}
+
+void frmQuandorMain::FillDateBoxes(const StampDate& now) {
+  const auto lists = MainWindowDateLists();
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    for (const std::string& choice : design::DateChoices(lists[i])) dateBoxes[i]->AddChoice(choice);
+  }
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    dateBoxes[i]->StartOn(design::DateText(lists[i].form, now.*(lists[i].field)));
+  }
+}
+
+void frmQuandorMain::ShowCentred() {
+  CentreOver(nullptr);
+  ShowWindow(hwnd(), SW_SHOW);
+  SetForegroundWindow(hwnd());
+  Drive1->Focus();
+}
+
+void frmQuandorMain::Form_QueryUnload(int& Cancel) {
+  const int answer = messages_->Show(kCloseQuestion, mb::kYesNo | mb::kIconQuestion | mb::kDefaultButton2,
+                                     kMessageTitle);
+  if (answer != mb::kAnswerYes) {
+    Cancel = 1;
+    return;
+  }
+  PutIniFile();
+}
+
+bool frmQuandorMain::OnClose() {
+  int cancel = 0;
+  Form_QueryUnload(cancel);
+  return cancel == 0;
+}
+
+LRESULT frmQuandorMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Windows asking the session to end: the same question as every other close request.
+  if (message == WM_QUERYENDSESSION) return OnClose() ? TRUE : FALSE;
+  return Form::OnMessage(message, wParam, lParam);
+}
+
+void frmQuandorMain::OnMenu(const MenuEntry& entry) {
+  if (entry.name == "mnu1") mnu1_Click(entry.index);
+  if (entry.name == "mnu2") mnu2_Click(entry.index);
+  if (entry.name == "mnu2_0") mnu2_0_Click(entry.index);
+  if (entry.name == "mnu3") mnu3_Click(entry.index);
+}
+
+void frmQuandorMain::cmdExec_Click() {
+  if (moving_ > 0) return;
+  WindowApplyTarget target(*this);
+  RunApplyCommand(target, *messages_);
+}
+
+void frmQuandorMain::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+  if (moving_ > 0) return;
+  const MoveScope move(moving_);
+  WindowJumpTarget target(*this, *messages_);
+  FunctionKeyJump(KeyCode, state_, target, *messages_);
+}
+
+void frmQuandorMain::Drive1_Change() {
+  const MoveScope move(moving_);
+  browser::Drive1_Change(*browser_);
+}
+void frmQuandorMain::Dir1_Change() { browser::Dir1_Change(*browser_); }
+void frmQuandorMain::txtFileName_KeyDown(int& KeyCode, int Shift) {
+  browser::txtFileName_KeyDown(*browser_, KeyCode, Shift);
+}
+void frmQuandorMain::txtFileName_KeyPress(int& KeyAscii) { browser::txtFileName_KeyPress(KeyAscii); }
+void frmQuandorMain::cmdAdd_Click() {
+  if (moving_ == 0) browser::cmdAdd_Click(*browser_);
+}
+void frmQuandorMain::cmdAllAdd_Click() {
+  if (moving_ == 0) browser::cmdAllAdd_Click(*browser_);
+}
+void frmQuandorMain::cmdErase_Click() {
+  if (moving_ == 0) browser::cmdErase_Click(*browser_);
+}
+void frmQuandorMain::cmdAllErase_Click() {
+  if (moving_ == 0) browser::cmdAllErase_Click(*browser_);
+}
+void frmQuandorMain::File1_DblClick() {
+  if (moving_ == 0) browser::File1_DblClick(*browser_);
+}
+void frmQuandorMain::lstFileList_DblClick() {
+  if (moving_ == 0) browser::lstFileList_DblClick(*browser_);
+}
+
+bool frmQuandorMain::GetIniFile() {
+  WindowSettings settings(*this, env_.programDir);
+  return quandor::GetIniFile(state_, settings);
+}
+
+void frmQuandorMain::PutIniFile() {
+  WindowSettings settings(*this, env_.programDir);
+  quandor::PutIniFile(state_, settings, *messages_);
+}
+
+void frmQuandorMain::cmdExit_Click() { RequestClose(); }
+void frmQuandorMain::mnu1_Click(int /*Index*/) { RequestClose(); }
+
+void frmQuandorMain::mnu2_Click(int Index) {
+  if (Index == 2) mnu2_2_Checked = !mnu2_2_Checked;
+}
+
+void frmQuandorMain::mnu2_0_Click(int Index) {
+  if (moving_ > 0) return;
+  state_.AssignKind = Index;
+  state_.AssignData = AssignDataFor(Index, browser_->Folder(), txtFileName->Text());
+  frmKeyAsign dialog(state_, *env_.messageBox,
+                     [this](int index, const std::string& caption) {
+                       lblFunction[static_cast<std::size_t>(index)]->SetText(caption);
+                     },
+                     hwnd());
+  dialog.ShowModal();
+}
+
+void frmQuandorMain::mnu3_Click(int /*Index*/) {
+  if (moving_ > 0) return;
+  frmAbout about(state_, *messages_, *env_.launcher, appTitle_, hwnd());
+  about.ShowModal();
+}
+
+}  // namespace quandor::winui
