@@ -29,3 +29,8 @@ target_link_options(Quandor PRIVATE -municode)
 set_target_properties(Quandor PROPERTIES OUTPUT_NAME "Quandor")
 # The release program carries no symbols.
 target_link_options(Quandor PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
+
+# The yardstick of the start benchmark (bench/winui-start); built only when asked for.
+add_executable(bare_window WIN32 EXCLUDE_FROM_ALL "${CMAKE_SOURCE_DIR}/bench/win32/bare_window.cpp")
+target_link_libraries(bare_window PRIVATE quandor_core comctl32)
+target_link_options(bare_window PRIVATE -municode)
