@@ -18,7 +18,7 @@
 #include "functionkeys/KeyAssignment.h"
 #include "functionkeys/frmKeyAsign.h"
 #include "mainwindow/BrowserHandlers.h"
-#include "mainwindow/ProgramFolder.h"
+#include "mainwindow/WindowViews.h"
 #include "settings/IniFile.h"
 #include "stamping/ApplyCommand.h"
 #include "toolkit/AppIcon.h"
@@ -35,86 +35,15 @@ namespace {
 constexpr int kClientWidthTwips = 10740;
 constexpr int kClientHeightTwips = 7725;
 
-// The apply command's view of this window.
-class WindowApplyTarget : public ApplyTarget {
- public:
-  explicit WindowApplyTarget(frmQuandorMain& w) : w_(w) {}
-  std::int16_t ChosenCount() const override { return w_.lstFileList->count(); }
-  std::string ChosenEntry(std::int16_t index) const override {
-    return w_.lstFileList->entries()[static_cast<std::size_t>(index)];
-  }
-  void RemoveAllChosen() override { w_.cmdAllErase_Click(); }
-  DateBoxTexts DateBoxes() const override {
-    auto text = [](QComboBox* box) { return box->currentText().toStdString(); };
-    return {text(w_.cmbYear), text(w_.cmbMonth),  text(w_.cmbDay),
-            text(w_.cmbHour), text(w_.cmbMinute), text(w_.cmbSecond)};
-  }
-  void FocusYearBox() override { w_.cmbYear->setFocus(Qt::OtherFocusReason); }
-
- private:
-  frmQuandorMain& w_;
-};
-
-// The jump's view of this window.
-class WindowJumpTarget : public JumpTarget {
- public:
-  WindowJumpTarget(frmQuandorMain& w, const CountingMessageBox& messages)
-      : w_(w), messages_(messages) {}
-  void SetPatternBox(const std::string& text) override {
-    w_.txtFileName->setText(QString::fromStdString(text));
-  }
-  void PatternBoxEnter() override {
-    int keyCode = 13;
-    w_.txtFileName_KeyDown(keyCode, 0);
-  }
-  JumpOutcome GoToPathSpecKey(const std::string& spec) override {
-    const long before = messages_.Shown();
-    if (browser::GoToPathSpec(w_.Browser(), spec, browser::GoToVariant::Key)) {
-      return JumpOutcome::Reached;
-    }
-    return messages_.Shown() > before ? JumpOutcome::FailedAndReported : JumpOutcome::Failed;
-  }
-
- private:
-  frmQuandorMain& w_;
-  const CountingMessageBox& messages_;
-};
-
 // The settings' view of this window.
-class WindowSettings : public SettingsWindow {
- public:
-  WindowSettings(frmQuandorMain& w, const std::string& programDir)
-      : w_(w), programDir_(programDir) {}
-  void SetFunctionLabel(int index, const std::string& caption) override {
-    w_.lblFunction[index]->setText(QString::fromStdString(caption));
-  }
-  bool LogFileChecked() const override { return w_.mnu2[2]->isChecked(); }
-  void SetLogFileChecked(bool on) override { w_.mnu2[2]->setChecked(on); }
-  std::string FolderPath() const override { return w_.Browser().Folder(); }
-  std::string PatternText() const override { return w_.Browser().Pattern(); }
-  bool GoToPathSpecStartup(const std::string& trimmedSpec) override {
-    return browser::GoToPathSpec(w_.Browser(), trimmedSpec, browser::GoToVariant::Startup);
-  }
-  bool GoToProgramFolder() override {
-    return browser::GoToProgramFolder(w_.Browser(), programDir_);
-  }
-
- private:
-  frmQuandorMain& w_;
-  const std::string& programDir_;
-};
-
-// Marks the length of a browser move.
-class MoveScope {
- public:
-  explicit MoveScope(int& depth) : depth_(depth) { ++depth_; }
-  ~MoveScope() { --depth_; }
-  MoveScope(const MoveScope&) = delete;
-  MoveScope& operator=(const MoveScope&) = delete;
-
- private:
-  int& depth_;
-};
+BrowserSettingsWindow SettingsView(frmQuandorMain& w, const std::string& programDir) {
+  return BrowserSettingsWindow(
+      w.Browser(), programDir,
+      {[&w](int index, const std::string& caption) {
+         w.lblFunction[index]->setText(QString::fromStdString(caption));
+       },
+       [&w] { return w.mnu2[2]->isChecked(); }, [&w](bool on) { w.mnu2[2]->setChecked(on); }});
+}
 
 QString Padded(int value, const char* format) {
   char text[16];
@@ -409,14 +338,21 @@ void frmQuandorMain::closeEvent(QCloseEvent* event) {
 
 void frmQuandorMain::cmdExec_Click() {
   if (moving_ > 0) return;
-  WindowApplyTarget target(*this);
+  auto text = [](QComboBox* box) { return box->currentText().toStdString(); };
+  BrowserApplyTarget target(
+      *browser_, {[&] {
+                    return DateBoxTexts{text(cmbYear), text(cmbMonth),  text(cmbDay),
+                                        text(cmbHour), text(cmbMinute), text(cmbSecond)};
+                  },
+                  [this] { cmbYear->setFocus(Qt::OtherFocusReason); },
+                  [this] { cmdAllErase_Click(); }});
   RunApplyCommand(target, *messages_);
 }
 
 void frmQuandorMain::Form_KeyDown(int& KeyCode, int /*Shift*/) {
   if (moving_ > 0) return;
   const MoveScope move(moving_);
-  WindowJumpTarget target(*this, *messages_);
+  BrowserJumpTarget target(*browser_, *messages_);
   FunctionKeyJump(KeyCode, state_, target, *messages_);
 }
 
@@ -451,12 +387,12 @@ void frmQuandorMain::lstFileList_DblClick() {
 }
 
 bool frmQuandorMain::GetIniFile() {
-  WindowSettings settings(*this, env_.programDir);
+  BrowserSettingsWindow settings = SettingsView(*this, env_.programDir);
   return quandor::GetIniFile(state_, settings);
 }
 
 void frmQuandorMain::PutIniFile() {
-  WindowSettings settings(*this, env_.programDir);
+  const BrowserSettingsWindow settings = SettingsView(*this, env_.programDir);
   quandor::PutIniFile(state_, settings, *messages_);
 }
 
