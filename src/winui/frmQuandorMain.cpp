@@ -5,7 +5,7 @@
 #include "functionkeys/KeyAssignment.h"
 #include "mainwindow/BrowserHandlers.h"
 #include "mainwindow/MainWindowDesign.h"
-#include "mainwindow/ProgramFolder.h"
+#include "mainwindow/WindowViews.h"
 #include "settings/IniFile.h"
 #include "stamping/ApplyCommand.h"
 #include "winui/frmAbout.h"
@@ -15,83 +15,15 @@
 namespace quandor::winui {
 namespace {
 
-// The apply command's view of this window.
-class WindowApplyTarget : public ApplyTarget {
- public:
-  explicit WindowApplyTarget(frmQuandorMain& w) : w_(w) {}
-  std::int16_t ChosenCount() const override {
-    return static_cast<std::int16_t>(w_.lstFileList->Entries().size());
-  }
-  std::string ChosenEntry(std::int16_t index) const override {
-    return w_.lstFileList->Entries()[static_cast<std::size_t>(index)];
-  }
-  void RemoveAllChosen() override { w_.cmdAllErase_Click(); }
-  DateBoxTexts DateBoxes() const override {
-    const auto& b = w_.dateBoxes;
-    return {b[0]->Text(), b[1]->Text(), b[2]->Text(), b[3]->Text(), b[4]->Text(), b[5]->Text()};
-  }
-  void FocusYearBox() override { w_.dateBoxes[0]->Focus(); }
-
- private:
-  frmQuandorMain& w_;
-};
-
-// The jump's view of this window.
-class WindowJumpTarget : public JumpTarget {
- public:
-  WindowJumpTarget(frmQuandorMain& w, const CountingMessageBox& messages)
-      : w_(w), messages_(messages) {}
-  void SetPatternBox(const std::string& text) override { w_.txtFileName->SetText(text); }
-  void PatternBoxEnter() override {
-    int keyCode = 13;
-    w_.txtFileName_KeyDown(keyCode, 0);
-  }
-  JumpOutcome GoToPathSpecKey(const std::string& spec) override {
-    const long before = messages_.Shown();
-    if (browser::GoToPathSpec(w_.Browser(), spec, browser::GoToVariant::Key)) {
-      return JumpOutcome::Reached;
-    }
-    return messages_.Shown() > before ? JumpOutcome::FailedAndReported : JumpOutcome::Failed;
-  }
-
- private:
-  frmQuandorMain& w_;
-  const CountingMessageBox& messages_;
-};
-
 // The settings' view of this window.
-class WindowSettings : public SettingsWindow {
- public:
-  WindowSettings(frmQuandorMain& w, const std::string& programDir)
-      : w_(w), programDir_(programDir) {}
-  void SetFunctionLabel(int index, const std::string& caption) override {
-    w_.lblFunction[static_cast<std::size_t>(index)]->SetText(caption);
-  }
-  bool LogFileChecked() const override { return w_.mnu2_2_Checked; }
-  void SetLogFileChecked(bool on) override { w_.mnu2_2_Checked = on; }
-  std::string FolderPath() const override { return w_.Browser().Folder(); }
-  std::string PatternText() const override { return w_.Browser().Pattern(); }
-  bool GoToPathSpecStartup(const std::string& trimmedSpec) override {
-    return browser::GoToPathSpec(w_.Browser(), trimmedSpec, browser::GoToVariant::Startup);
-  }
-  bool GoToProgramFolder() override { return browser::GoToProgramFolder(w_.Browser(), programDir_); }
-
- private:
-  frmQuandorMain& w_;
-  const std::string& programDir_;
-};
-
-// Marks the length of a browser move.
-class MoveScope {
- public:
-  explicit MoveScope(int& depth) : depth_(depth) { ++depth_; }
-  ~MoveScope() { --depth_; }
-  MoveScope(const MoveScope&) = delete;
-  MoveScope& operator=(const MoveScope&) = delete;
-
- private:
-  int& depth_;
-};
+BrowserSettingsWindow SettingsView(frmQuandorMain& w, const std::string& programDir) {
+  return BrowserSettingsWindow(
+      w.Browser(), programDir,
+      {[&w](int index, const std::string& caption) {
+         w.lblFunction[static_cast<std::size_t>(index)]->SetText(caption);
+       },
+       [&w] { return w.mnu2_2_Checked; }, [&w](bool on) { w.mnu2_2_Checked = on; }});
+}
 
 }  // namespace
 
@@ -168,7 +100,7 @@ void frmQuandorMain::Form_Load() {
   }
   // 2-3. The settings: read the file, or write a fresh one at a first start.
   state_.IniDir = env_.settingsDir;
-  WindowSettings settings(*this, env_.programDir);
+  BrowserSettingsWindow settings = SettingsView(*this, env_.programDir);
   LoadSettings(state_, settings, *messages_);
 
   // 4. One reading of the present moment serves all six boxes.
@@ -233,14 +165,21 @@ void frmQuandorMain::OnMenu(const MenuEntry& entry) {
 
 void frmQuandorMain::cmdExec_Click() {
   if (moving_ > 0) return;
-  WindowApplyTarget target(*this);
+  BrowserApplyTarget target(*browser_, {[this] {
+                                          const auto& b = dateBoxes;
+                                          return DateBoxTexts{b[0]->Text(), b[1]->Text(),
+                                                              b[2]->Text(), b[3]->Text(),
+                                                              b[4]->Text(), b[5]->Text()};
+                                        },
+                                        [this] { dateBoxes[0]->Focus(); },
+                                        [this] { cmdAllErase_Click(); }});
   RunApplyCommand(target, *messages_);
 }
 
 void frmQuandorMain::Form_KeyDown(int& KeyCode, int /*Shift*/) {
   if (moving_ > 0) return;
   const MoveScope move(moving_);
-  WindowJumpTarget target(*this, *messages_);
+  BrowserJumpTarget target(*browser_, *messages_);
   FunctionKeyJump(KeyCode, state_, target, *messages_);
 }
 
@@ -273,12 +212,12 @@ void frmQuandorMain::lstFileList_DblClick() {
 }
 
 bool frmQuandorMain::GetIniFile() {
-  WindowSettings settings(*this, env_.programDir);
+  BrowserSettingsWindow settings = SettingsView(*this, env_.programDir);
   return quandor::GetIniFile(state_, settings);
 }
 
 void frmQuandorMain::PutIniFile() {
-  WindowSettings settings(*this, env_.programDir);
+  const BrowserSettingsWindow settings = SettingsView(*this, env_.programDir);
   quandor::PutIniFile(state_, settings, *messages_);
 }
 

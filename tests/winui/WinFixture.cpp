@@ -1,29 +1,11 @@
 #include "WinFixture.h"
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "winui/toolkit/MessageLoop.h"
 
 namespace quandor::test {
-
-WinEnvironment::WinEnvironment() {
-  namespace fs = std::filesystem;
-  for (const char* folder : {"settings", "program", "current"}) fs::create_directories(root.path() / folder);
-  settingsDir = Utf8(root.path() / "settings");
-  programDir = Utf8(root.path() / "program");
-  currentDir = Utf8(root.path() / "current");
-  env.settingsDir = settingsDir;
-  env.programDir = programDir;
-  env.currentDir = currentDir;
-  env.clock = [this] { return now; };
-  env.messageBox = &messages;
-  env.launcher = &launcher;
-  volumes.Add(root.str().substr(0, 3), "temp");
-  if (root.str().substr(0, 3) != "Z:\\") volumes.Add("Z:\\", "unix");
-  env.volumes = &volumes;
-}
 
 void Settle() { winui::Settle(); }
 

@@ -1,33 +1,20 @@
 #pragma once
-// What the window tests share: an environment over temporary folders with a fixed clock and
-// scripted boxes, and ways to act on the real controls as a user's input does (clicks, keys,
-// list choices), each followed by letting the window handle what it caused.
+// What the window tests share: the environment of the Qt window tests (temporary folders, a
+// fixed clock, scripted boxes), and ways to act on the real controls as a user's input does
+// (clicks, keys, list choices), each followed by letting the window handle what it caused.
 #include <windows.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "common/SharedState.h"
-#include "mainwindow/WindowEnvironment.h"
-#include "support/ScriptedLauncher.h"
-#include "support/ScriptedMessageBox.h"
-#include "support/ScriptedVolumes.h"
-#include "support/TempDir.h"
+#include "support/GuiEnvironment.h"
 #include "winui/toolkit/Window.h"
 
 namespace quandor::test {
 
-struct WinEnvironment {
-  WinEnvironment();
-  TempDir root;
-  std::string settingsDir, programDir, currentDir;
-  StampDate now{2000, 2, 3, 9, 5, 7};
-  ScriptedMessageBox messages;
-  ScriptedLauncher launcher;
-  ScriptedVolumes volumes;  // the temporary folder's drive, and Z:
-  WindowEnvironment env;
-  SharedState state;
+// The window tests' environment, and where its settings file lives.
+struct WinEnvironment : GuiEnvironment {
   std::string IniPath() const { return settingsDir + "\\Quandor.Ini"; }
 };
 

@@ -117,73 +117,42 @@ bool Form::Build(const design::WindowSpec& spec, const std::string& caption, HWN
   return true;
 }
 
+template <typename T, typename... Args>
+Control* Form::Add(Args&&... args) {
+  auto control = std::make_unique<T>();
+  if (!control->Create(*this, std::forward<Args>(args)...)) return nullptr;
+  owned_.push_back(std::move(control));
+  return owned_.back().get();
+}
+
 Control* Form::Make(const design::ControlSpec& spec, VolumeSource* volumes) {
   const std::string name = design::ControlName(spec);
+  const char* n = name.c_str();
   const TwipsRect place = PlaceOf(spec);
   const std::string caption = design::Caption(spec);
-  std::unique_ptr<Control> control;
-  bool made = false;
   switch (spec.kind) {
-    case Kind::Label: {
-      auto c = std::make_unique<Label>();
-      made = c->Create(*this, name.c_str(), caption, place, LookOf(spec));
-      control = std::move(c);
-      break;
-    }
-    case Kind::TextBox: {
-      auto c = std::make_unique<TextBox>();
-      made = c->Create(*this, name.c_str(), caption, place);
-      control = std::move(c);
-      break;
-    }
-    case Kind::FileList: {
-      auto c = std::make_unique<FileList>();
-      made = c->Create(*this, name.c_str(), place, spec.extendedSelection);
-      control = std::move(c);
-      break;
-    }
-    case Kind::ChosenList: {
-      auto c = std::make_unique<ChosenList>();
-      made = c->Create(*this, name.c_str(), place, spec.extendedSelection);
-      control = std::move(c);
-      break;
-    }
-    case Kind::FolderList: {
-      auto c = std::make_unique<FolderList>();
-      made = volumes && c->Create(*this, name.c_str(), place, *volumes);
-      control = std::move(c);
-      break;
-    }
-    case Kind::DriveList: {
-      auto c = std::make_unique<DriveList>();
-      made = volumes && c->Create(*this, name.c_str(), place, *volumes);
-      control = std::move(c);
-      break;
-    }
-    case Kind::DateBox: {
-      auto c = std::make_unique<DropDown>();
-      made = c->Create(*this, name.c_str(), place);
-      control = std::move(c);
-      break;
-    }
-    case Kind::Button: {
-      auto c = std::make_unique<Button>();
-      made = c->Create(*this, name.c_str(), caption, place);
-      control = std::move(c);
-      break;
-    }
-    case Kind::Picture: {
-      auto c = std::make_unique<Picture>();
-      made = c->Create(*this, name.c_str(), place, spec.autoSize);
-      control = std::move(c);
-      break;
-    }
+    case Kind::Label:
+      return Add<Label>(n, caption, place, LookOf(spec));
+    case Kind::TextBox:
+      return Add<TextBox>(n, caption, place);
+    case Kind::FileList:
+      return Add<FileList>(n, place, spec.extendedSelection);
+    case Kind::ChosenList:
+      return Add<ChosenList>(n, place, spec.extendedSelection);
+    case Kind::FolderList:
+      return volumes ? Add<FolderList>(n, place, *volumes) : nullptr;
+    case Kind::DriveList:
+      return volumes ? Add<DriveList>(n, place, *volumes) : nullptr;
+    case Kind::DateBox:
+      return Add<DropDown>(n, place);
+    case Kind::Button:
+      return Add<Button>(n, caption, place);
+    case Kind::Picture:
+      return Add<Picture>(n, place, spec.autoSize);
     case Kind::Line:
       break;
   }
-  if (!made) return nullptr;
-  owned_.push_back(std::move(control));
-  return owned_.back().get();
+  return nullptr;
 }
 
 void Form::BuildMenu(const design::WindowSpec& spec) {

@@ -77,6 +77,8 @@ class Form : public Window {
  private:
   void BuildMenu(const design::WindowSpec& spec);
   Control* Make(const design::ControlSpec& spec, VolumeSource* volumes);
+  template <typename T, typename... Args>
+  Control* Add(Args&&... args);
 
   const design::WindowSpec* spec_ = nullptr;
   std::vector<std::unique_ptr<Control>> owned_;
