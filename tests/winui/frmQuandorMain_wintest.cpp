@@ -118,6 +118,20 @@ TEST_F(MainWindowTest, TabMovesThroughTheControlsInTheDesignedOrder) {
   EXPECT_EQ(order, expected);
 }
 
+TEST_F(MainWindowTest, TheFocusComesBackToItsControlWhenTheWindowIsActiveAgain) {
+  auto w = Open();
+  w->cmdExec->Focus();
+  HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 100, 100,
+                               nullptr, nullptr, nullptr, nullptr);
+  SetActiveWindow(other);
+  test::Settle();
+  EXPECT_NE(GetFocus(), w->cmdExec->hwnd());
+  SetActiveWindow(w->hwnd());
+  test::Settle();
+  EXPECT_EQ(GetFocus(), w->cmdExec->hwnd());
+  DestroyWindow(other);
+}
+
 TEST_F(MainWindowTest, MenuBarShowsOnlyTheVisibleEntriesAndCtrlQAlone) {
   auto w = Open();
   HMENU bar = GetMenu(w->hwnd());

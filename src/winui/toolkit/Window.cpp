@@ -206,6 +206,17 @@ LRESULT Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       LayOut(dpi_);
       return 0;
     }
+    case WM_ACTIVATE:
+      // As a dialog does: the control that had the focus gets it back when the window is
+      // active again (after a message box, another program, a modal window).
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(hwnd_, focus)) lastFocus_ = focus;
+      } else if (lastFocus_ && IsWindow(lastFocus_) && IsChild(hwnd_, lastFocus_)) {
+        SetFocus(lastFocus_);
+        return 0;
+      }
+      break;
     case WM_CLOSE:
       if (OnClose()) DestroyWindow(hwnd_);
       return 0;

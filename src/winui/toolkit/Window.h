@@ -103,6 +103,7 @@ class Window {
   int clientWidth_ = 0, clientHeight_ = 0;  // twips
   DWORD style_ = 0, exStyle_ = 0;
   HFONT font_ = nullptr;
+  HWND lastFocus_ = nullptr;  // the focused control when the window was last deactivated
   bool destroyed_ = false;
   std::vector<Control*> controls_;
 };
