@@ -1,106 +1,162 @@
-// Measures the two browser operations that must stay fast on large folders:
-//   - rebuilding the file list for a folder of 100,000 entries of which 33,000 match;
-//   - "add all" of 32,767 listed files into an empty chosen-files list.
-// Not a test: build with -DQUANDOR_BUILD_BENCH=ON (Release) and run
-//   QT_QPA_PLATFORM=offscreen build/bench/browser_bench [folder-to-fill]
-#include <QApplication>
-#include <QLineEdit>
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
+// The browser's large-folder work, each against its floor in the same run:
+//   rebuild KIND N      Enter in the pattern box ("*.txt") over N files named KIND
+//                       (order, random, japanese) vs one readdir + match pass
+//   folder-change N     opening a folder of N files vs one read of it
+//   subfolders N        opening a folder of N sub-folders vs one read of it
+//   addall-empty N      "すべて追加" of N listed files into an empty chosen-files list
+//   addall-full N       the same into the list that already holds them all
+//                       (both vs joining the paths and one sorted, duplicate-free merge)
+//   QT_QPA_PLATFORM=offscreen build/bench/browser_bench WORK [KIND] N
+#include <strings.h>
 
-#include "mainwindow/BrowserHandlers.h"
-#include "toolkit/BrowserWidgets.h"
-#include "toolkit/SystemVolumes.h"
+#include <cstring>
+
+#include "BenchWindow.h"
+#include "toolkit/ChosenList.h"
+#include "toolkit/FileList.h"
+#include "toolkit/FolderList.h"
+#include "toolkit/PatternBox.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-class SilentBox : public quandor::MessageBoxService {
- public:
-  int Show(const std::string&, int, const std::string&) override { return quandor::mb::kAnswerOk; }
-};
-
-double Milliseconds(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
+// The least match pass for "*.txt": the last four bytes, ASCII case ignored.
+bool EndsInTxt(const std::string& name) {
+  return name.size() >= 4 && ::strcasecmp(name.c_str() + name.size() - 4, ".txt") == 0;
 }
 
-// The median of `runs` timings of `step`, each after `prepare`.
-template <typename Prepare, typename Step>
-double Median(int runs, Prepare prepare, Step step) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    prepare();
-    const auto start = Clock::now();
-    step();
-    times.push_back(Milliseconds(Clock::now() - start));
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+bench::Names KindNamed(const std::string& text) {
+  if (text == "random") return bench::Names::Random;
+  if (text == "japanese") return bench::Names::Japanese;
+  return bench::Names::Sequential;
 }
 
-void Fill(const std::filesystem::path& folder, int total, int matching) {
-  std::filesystem::create_directories(folder);
-  for (int i = 0; i < total; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, i < matching ? "file%06d.txt" : "other%06d.dat", i);
-    const auto path = folder / name;
-    if (!std::filesystem::exists(path)) std::ofstream(path).put('x');
+bench::fs::path FilesOf(bench::Names kind, std::size_t count) {
+  const std::string label = kind == bench::Names::Sequential ? "order"
+                            : kind == bench::Names::Random   ? "random"
+                                                             : "japanese";
+  return bench::FileFolder("files-" + label + "-" + std::to_string(count),
+                           bench::MakeNames(kind, count));
+}
+
+// Opens a folder in the folder list as the user does (its change handling runs).
+void Open(quandor::frmQuandorMain& w, const bench::fs::path& folder) {
+  w.Dir1->setPath(folder.string());
+  bench::Settle();
+}
+
+bench::Step OneRead(const bench::fs::path& folder) {
+  return {nullptr, [folder] { bench::ReadFolder(folder); }};
+}
+
+int Rebuild(bench::WindowWorld& world, bench::Names kind, std::size_t count) {
+  const bench::fs::path folder = FilesOf(kind, count);
+  const auto w = world.Start();
+  Open(*w, folder);
+  w->txtFileName->setText("*.txt");
+  const bench::Step program{[&] {
+                              w->File1->clearEntries();
+                              bench::Settle();
+                            },
+                            [&] {
+                              int key = 13;
+                              w->txtFileName_KeyDown(key, 0);
+                              bench::Settle();
+                            }};
+  std::size_t matched = 0;
+  const bench::Step floor{nullptr, [&] {
+                            matched = 0;
+                            for (const std::string& name : bench::ReadFolder(folder).files) {
+                              if (EndsInTxt(name)) ++matched;
+                            }
+                          }};
+  const bench::Result r = bench::Compare(bench::RunsFor(count), program, {floor});
+  bench::Report(std::string("rebuild file list, ") + bench::NamesLabel(kind), count, r,
+                {"readdir + match"});
+  if (static_cast<std::size_t>(w->File1->count()) != std::min<std::size_t>(matched, 32767)) {
+    std::printf("  (the file list shows %d of %zu matching files)\n", w->File1->count(), matched);
   }
+  return 0;
+}
+
+int Change(bench::WindowWorld& world, const bench::fs::path& folder, std::size_t count,
+           const std::string& work) {
+  const auto w = world.Start();
+  const bench::fs::path empty = bench::EmptyFolder("empty");
+  const bench::Step program{[&] { Open(*w, empty); }, [&] { Open(*w, folder); }};
+  const bench::Result r = bench::Compare(bench::RunsFor(count), program, {OneRead(folder)});
+  bench::Report(work, count, r, {"one read"});
+  return 0;
+}
+
+int AddAll(bench::WindowWorld& world, std::size_t count, bool full) {
+  const bench::fs::path folder = FilesOf(bench::Names::Random, count);
+  const auto w = world.Start();
+  Open(*w, folder);
+  const std::size_t listed = static_cast<std::size_t>(w->File1->count());
+  const bench::Step program{[&] {
+                              if (!full) w->cmdAllErase_Click();
+                              if (full && static_cast<std::size_t>(w->lstFileList->count()) != listed) {
+                                w->cmdAllAdd_Click();
+                              }
+                              bench::Settle();
+                            },
+                            [&] {
+                              w->cmdAllAdd_Click();
+                              bench::Settle();
+                            }};
+  // The floor: the file list's names joined to paths and merged, sorted, without duplicates,
+  // into what the list holds.
+  const std::vector<std::string> names = w->File1->entries();
+  std::vector<std::string> held;
+  if (full) {
+    for (const std::string& name : names) held.push_back((folder / name).string());
+    std::sort(held.begin(), held.end());
+  }
+  const bench::Step floor{nullptr, [&] {
+                            std::vector<std::string> paths;
+                            paths.reserve(names.size());
+                            const std::string base = folder.string() + "/";
+                            for (const std::string& name : names) paths.push_back(base + name);
+                            std::sort(paths.begin(), paths.end());
+                            std::vector<std::string> merged;
+                            merged.reserve(held.size() + paths.size());
+                            std::set_union(held.begin(), held.end(), paths.begin(), paths.end(),
+                                           std::back_inserter(merged));
+                          }};
+  const bench::Result r = bench::Compare(bench::RunsFor(count), program, {floor});
+  bench::Report(full ? "add all into a full list" : "add all into an empty list", listed, r,
+                {"join + sorted merge"});
+  if (static_cast<std::size_t>(w->lstFileList->count()) != listed) {
+    std::printf("  (the chosen-files list holds %d of %zu files)\n", w->lstFileList->count(),
+                listed);
+  }
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const std::filesystem::path base = argc > 1
-                                         ? std::filesystem::path(argv[1])
-                                         : std::filesystem::temp_directory_path() / "quandor-bench";
-  const auto big = base / "big";
-  const auto full = base / "full";
-  std::printf("filling %s ...\n", base.string().c_str());
-  Fill(big, 100000, 33000);
-  Fill(full, 32767, 32767);
-
-  quandor::SystemVolumes volumes;
-  SilentBox boxes;
-  quandor::DriveList drives(volumes);
-  quandor::FolderList folders(volumes);
-  QLineEdit pattern;
-  quandor::FileList files;
-  quandor::ChosenList chosen;
-  quandor::BrowserWidgets controls(drives, folders, pattern, files, chosen, boxes);
-  // Shown, so each timing includes laying out and painting the lists.
-  for (QWidget* list : std::initializer_list<QWidget*>{&files, &chosen}) {
-    list->resize(166, 222);
-    list->show();
+  if (argc == 2 && std::strcmp(argv[1], "--header") == 0) {
+    bench::Header();
+    return 0;
   }
-  QApplication::processEvents();
-
-  const std::string bigSpec = (big / "*.txt").string();
-  const double rebuild = Median(
-      7, [&] { files.clearEntries(); },
-      [&] {
-        files.setSpec(bigSpec);
-        QApplication::processEvents();
-      });
-  std::printf("rebuild 100,000 entries (%d listed): %.1f ms (target well under 200 ms)\n",
-              static_cast<int>(files.count()), rebuild);
-
-  if (files.setSpec((full / "*.*").string())) return 1;
-  folders.setPath(full.string());
-  const double addAll = Median(
-      7, [&] { chosen.clearEntries(); },
-      [&] {
-        quandor::browser::cmdAllAdd_Click(controls);
-        QApplication::processEvents();
-      });
-  std::printf("add all of %d files into an empty list: %.1f ms (target well under 100 ms)\n",
-              static_cast<int>(chosen.count()), addAll);
-  return 0;
+  QApplication app(argc, argv);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: browser_bench WORK [KIND] N\n");
+    return 2;
+  }
+  const std::string work = argv[1];
+  const std::size_t count = std::strtoul(argv[argc - 1], nullptr, 10);
+  bench::WindowWorld world(bench::EmptyFolder("empty"));
+  if (work == "rebuild") return Rebuild(world, KindNamed(argc > 3 ? argv[2] : "order"), count);
+  if (work == "folder-change") {
+    return Change(world, FilesOf(bench::Names::Random, count), count, "folder change, files");
+  }
+  if (work == "subfolders") {
+    return Change(world, bench::SubfolderFolder(count), count, "folder of sub-folders shown");
+  }
+  if (work == "addall-empty") return AddAll(world, count, false);
+  if (work == "addall-full") return AddAll(world, count, true);
+  std::fprintf(stderr, "unknown work %s\n", work.c_str());
+  return 2;
 }

@@ -25,9 +25,23 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# start_virtual_screen: starts Xvfb (1024 x 768) on a free display number, exports DISPLAY
+# and sets xvfb_pid; the caller stops it.
+start_virtual_screen() {
+  local number=99
+  while [ -e "/tmp/.X${number}-lock" ]; do number=$((number + 1)); done
+  Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$number"
+  sleep 1
+}
+
 # What building the program and its tests needs on Debian 12.
-QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev fonts-ipafont-gothic
-  xvfb xauth)
+QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev unicode-data
+  fonts-ipafont-gothic qt6-translations-l10n xvfb xauth)
+
+# What checking the desktop files and building the Debian package needs.
+QUANDOR_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev python3)
 
 # What building Quandor.exe and the core for Windows and testing them under Wine needs on
 # Debian 12. 32-bit Wine (wine32:i386) needs the i386 architecture: add_i386_architecture.

@@ -2,14 +2,15 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFont>
 
 #include "common/SharedState.h"
 #include "mainwindow/frmQuandorMain.h"
 #include "platform/Keyboard.h"
 #include "settings/IniFile.h"
 #include "toolkit/ProcessLauncher.h"
+#include "toolkit/ProgramFont.h"
 #include "toolkit/QtMessageBox.h"
+#include "toolkit/QtTranslations.h"
 #include "toolkit/SystemVolumes.h"
 
 namespace {
@@ -28,11 +29,10 @@ std::string Utf8(const QString& s) { return s.toStdString(); }
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quandor");
-  // The windows are designed for the 9-point system font of a Japanese desktop.
-  QFont font = QApplication::font();
-  font.setFamilies({QStringLiteral("IPAPGothic"), font.family()});
-  font.setPointSize(9);
-  QApplication::setFont(font);
+  // The window system matches the windows to the installed desktop entry by this id.
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUANDOR_APP_ID));
+  quandor::KeepProgramFont(app);
+  quandor::InstallJapaneseQtTexts(app);
 
   quandor::QtMessageBox messageBox;
   quandor::ProcessLauncher launcher;

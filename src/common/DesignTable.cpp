@@ -63,17 +63,20 @@ std::string WithoutMnemonic(const std::string& caption) {
 
 }  // namespace
 
+const ControlSpec* LabelOf(std::span<const ControlSpec> expanded, const ControlSpec& control) {
+  if (control.labelledBy.empty()) return nullptr;
+  std::string name(control.labelledBy);
+  if (control.index >= 0 && name.find('(') == std::string::npos) {
+    name = MemberName(name, control.index);  // the same member of that array
+  }
+  return Find(expanded, name);
+}
+
 std::string AccessibleName(std::span<const ControlSpec> expanded, const ControlSpec& control) {
   if (control.kind == Kind::Line) return {};
-  if (!control.labelledBy.empty()) {
-    std::string by(control.labelledBy);
-    if (control.index >= 0 && by.find('(') == std::string::npos) {
-      by = MemberName(by, control.index);  // the same member of that array
-    }
-    const ControlSpec* label = Find(expanded, by);
-    return label ? WithoutMnemonic(Caption(*label)) : std::string();
-  }
-  return WithoutMnemonic(Caption(control));
+  if (control.labelledBy.empty()) return WithoutMnemonic(Caption(control));
+  const ControlSpec* label = LabelOf(expanded, control);
+  return label ? WithoutMnemonic(Caption(*label)) : std::string();
 }
 
 std::string DateText(DateForm form, int value) {

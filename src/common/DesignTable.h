@@ -231,8 +231,8 @@ std::string MemberName(std::string_view array, int index);
 std::string ControlName(const ControlSpec& control);
 std::string MenuName(const MenuSpec& entry);
 
-// Every control one by one, arrays spread into their members (index, place, tab and caption
-// of each member filled in), in table order.
+// Every control one by one, arrays spread into their members (the index, place and tab place
+// of each member filled in; Caption gives its caption), in table order.
 std::vector<ControlSpec> Expand(std::span<const ControlSpec> controls);
 
 // The control of that name ("Label1(2)") in the expanded table; nullptr when there is none.
@@ -240,6 +240,9 @@ const ControlSpec* Find(std::span<const ControlSpec> expanded, std::string_view 
 
 // The caption the design gives the control (the key name for the key-name labels).
 std::string Caption(const ControlSpec& control);
+
+// The label the control is labelled by (see ControlSpec::labelledBy); nullptr for none.
+const ControlSpec* LabelOf(std::span<const ControlSpec> expanded, const ControlSpec& control);
 
 // The control's name for assistive tools: the caption of the control it is labelled by, or
 // its own caption, the "&" of a mnemonic removed. Empty for lines.

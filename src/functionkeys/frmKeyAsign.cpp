@@ -5,7 +5,9 @@
 
 #include "common/FuncKeyNames.h"
 #include "common/Text.h"
+#include "functionkeys/KeyAsignDesign.h"
 #include "functionkeys/KeyAssignment.h"
+#include "toolkit/DesignedControls.h"
 #include "toolkit/KeyPanel.h"
 #include "toolkit/KeyPreview.h"
 #include "toolkit/Twips.h"
@@ -18,7 +20,7 @@ class DialogLabels : public AssignmentLabels {
   DialogLabels(frmKeyAsign& dialog, const frmKeyAsign::MainLabelSetter& setMain)
       : dialog_(dialog), setMain_(setMain) {}
   void SetDialogLabel(int index, const std::string& caption) override {
-    dialog_.lblFunction[index]->setText(QString::fromStdString(caption));
+    SetValueCaption(*dialog_.lblFunction[index], caption);
   }
   void SetMainLabel(int index, const std::string& caption) override {
     if (setMain_) setMain_(index, caption);
@@ -34,40 +36,22 @@ class DialogLabels : public AssignmentLabels {
 frmKeyAsign::frmKeyAsign(SharedState& state, MessageBoxService& messages,
                          MainLabelSetter setMainLabel, QWidget* owner)
     : QDialog(owner), state_(state), messages_(messages), setMainLabel_(std::move(setMainLabel)) {
-  setObjectName("frmKeyAsign");
-  setWindowTitle(QStringLiteral("ﾌｧﾝｸｼｮﾝｷｰの割付"));
+  const design::WindowSpec& window = KeyAsignDesign();
+  setObjectName(DesignText(window.name));
+  setWindowTitle(DesignText(window.caption));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   if (owner) setWindowIcon(owner->windowIcon());
-  setFixedSize(Px(7290), Px(5685));
+  setFixedSize(Px(window.clientWidth), Px(window.clientHeight));
   setModal(true);
 
-  auto label = [this](const char* name, const QString& text, QRect r, bool border) {
-    auto* l = new QLabel(text, this);
-    l->setTextFormat(Qt::PlainText);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    if (border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    return l;
-  };
-  Label1[2] = label("Label1(2)", QStringLiteral("次のﾃﾞｰﾀをﾌｧﾝｸｼｮﾝｷｰに割り付けます"),
-                    TwipsRect(120, 120, 3210, 210), false);
-  Label1[3] = label("Label1(3)", QStringLiteral("割り付けたいﾌｧﾝｸｼｮﾝｷｰを押してください"),
-                    TwipsRect(120, 375, 3210, 210), false);
-  Label1[0] =
-      label("Label1(0)", QStringLiteral("割り付ける種類："), TwipsRect(255, 855, 1260, 210), false);
-  lblMsg[0] = label("lblMsg(0)", QString(), TwipsRect(1515, 855, 2925, 240), true);
-  Label1[1] = label("Label1(1)", QStringLiteral("割り付けるﾃﾞｰﾀ："),
-                    TwipsRect(255, 1110, 1260, 210), false);
-  lblMsg[1] = label("lblMsg(1)", QString(), TwipsRect(1515, 1110, 5445, 240), true);
-  BuildKeyPanel(this, TwipsRect(180, 1620, 465, 270), TwipsRect(660, 1620, 6300, 270), Px(270),
-                lblMidasi, lblFunction);
-  cmdExit = new QPushButton(QStringLiteral("閉じる"), this);
-  cmdExit->setObjectName("cmdExit");
-  cmdExit->setGeometry(TwipsRect(5205, 5100, 1770, 390));
+  const DesignedControls controls(this, window.controls);
+  controls.GetArray("Label1", Label1);
+  controls.GetArray("lblMsg", lblMsg);
+  controls.GetArray("lblMidasi", lblMidasi);
+  controls.GetArray("lblFunction", lblFunction);
   // Enter and the space bar press it because it holds the focus; Esc because it cancels.
-  cmdExit->setAutoDefault(true);
-  cmdExit->setDefault(false);
+  cmdExit = controls.Get<QPushButton>("cmdExit");
   connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
 
   preview_ =
@@ -82,7 +66,7 @@ void frmKeyAsign::Form_Load() {
   lblMsg[0]->setText(QString::fromStdString(AssignKindCaption(state_.AssignKind)));
   lblMsg[1]->setText(QString::fromStdString(std::string(" ").append(Trim(state_.AssignData))));
   for (int i = 0; i < 12; ++i) {
-    lblFunction[i]->setText(QString::fromStdString(ValueLabel(state_.FuncKey[i])));
+    SetValueCaption(*lblFunction[i], ValueLabel(state_.FuncKey[i]));
   }
 }
 

@@ -61,9 +61,9 @@ enum class EntryForm { Untrimmed, Trimmed };
 
 // The paths a command adds: each candidate's path, trimmed, held against the entries (in the
 // given form) and the paths taken before it in the same command, exactly as a scan of the
-// growing list would, but through one set.
+// growing list would, but through one set. Without a folder the names are full paths.
 std::vector<std::string> NewPaths(const std::vector<std::string>& entries,
-                                  const std::string& folder, const std::vector<std::string>& names,
+                                  const std::string* folder, const std::vector<std::string>& names,
                                   const std::vector<std::int16_t>* rows, EntryForm form) {
   const std::size_t candidates = rows ? rows->size() : names.size();
   std::unordered_set<std::string_view> present;
@@ -76,7 +76,7 @@ std::vector<std::string> NewPaths(const std::vector<std::string>& entries,
   for (std::size_t k = 0; k < candidates; ++k) {
     const std::size_t index = rows ? static_cast<std::size_t>((*rows)[k]) : k;
     if (index >= names.size()) continue;
-    std::string path = EntryPath(folder, names[index]);
+    std::string path = folder ? EntryPath(*folder, names[index]) : names[index];
     if (present.contains(Trimmed(path))) continue;
     paths.push_back(std::move(path));
     const std::string& added = paths.back();
@@ -110,14 +110,20 @@ void txtFileName_KeyPress(int& KeyAscii) {
 
 void cmdAdd_Click(BrowserControls& c) {
   const std::vector<std::int16_t> rows = c.SelectedFiles();
+  const std::string folder = c.Folder();
   AddWhatFits(c,
-              NewPaths(c.ChosenEntries(), c.Folder(), c.FileNames(), &rows, EntryForm::Untrimmed));
+              NewPaths(c.ChosenEntries(), &folder, c.FileNames(), &rows, EntryForm::Untrimmed));
   c.ClearFileSelection();
 }
 
 void cmdAllAdd_Click(BrowserControls& c) {
+  const std::string folder = c.Folder();
   AddWhatFits(c,
-              NewPaths(c.ChosenEntries(), c.Folder(), c.FileNames(), nullptr, EntryForm::Trimmed));
+              NewPaths(c.ChosenEntries(), &folder, c.FileNames(), nullptr, EntryForm::Trimmed));
+}
+
+void lstFileList_OLEDragDrop(BrowserControls& c, const std::vector<std::string>& files) {
+  AddWhatFits(c, NewPaths(c.ChosenEntries(), nullptr, files, nullptr, EntryForm::Untrimmed));
 }
 
 void cmdErase_Click(BrowserControls& c) {

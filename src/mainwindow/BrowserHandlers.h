@@ -2,6 +2,7 @@
 // The handlers of the browser and the chosen-files list, and the moves to a stored path spec.
 // The window's event handlers forward here, one line each.
 #include <string>
+#include <vector>
 
 #include "mainwindow/BrowserControls.h"
 
@@ -23,6 +24,9 @@ void cmdErase_Click(BrowserControls& c);
 void cmdAllErase_Click(BrowserControls& c);
 void File1_DblClick(BrowserControls& c);
 void lstFileList_DblClick(BrowserControls& c);
+// Files dropped onto the chosen-files list (full paths, files only) are added as add
+// selected adds the files of a folder: the same duplicate test, the same limit.
+void lstFileList_OLEDragDrop(BrowserControls& c, const std::vector<std::string>& files);
 
 enum class GoToVariant {
   Startup,  // the last folder at start: guarded join, pattern untrimmed

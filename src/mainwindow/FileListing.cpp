@@ -44,11 +44,13 @@ FileListing ListFilesForSpec(std::string_view spec, std::size_t limit, PathStyle
   listing.folder = *folder;
   const FilePattern pattern(listing.pattern);
   if (pattern.MatchesNothing()) return listing;
+  // Each name is folded once: the key the pattern is matched against is its sort key.
+  KeyedNames matching;
+  matching.reserve(contents.files);
   for (std::string& name : contents.files) {
-    if (pattern.Matches(name)) listing.names.push_back(std::move(name));
+    matching.KeepIf(name, [&](std::string_view key) { return pattern.MatchesKey(key); });
   }
-  SortNames(listing.names);
-  if (listing.names.size() > limit) listing.names.resize(limit);
+  listing.names = matching.TakeSorted(limit);
   return listing;
 }
 

@@ -1,88 +1,135 @@
 #include "mainwindow/NameOrder.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "platform/CaseMapping.h"
 
 namespace quandor {
+namespace {
+
+constexpr char32_t kByteMark = 0xDC00;  // a byte b that is not UTF-8 stands as kByteMark + b
+
+unsigned char ByteAt(std::string_view text, std::size_t i) {
+  return static_cast<unsigned char>(text[i]);
+}
+
+char AsciiFold(unsigned char c) {
+  return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+}
+
+void AppendUtf8(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+constexpr std::size_t kHeadBytes = 16;
+
+// Eight bytes of the key from `from` on, big-endian, zero-padded.
+std::uint64_t HeadWord(std::string_view key, std::size_t from) {
+  std::uint64_t word = 0;
+  for (std::size_t i = from; i < from + 8; ++i) {
+    word = (word << 8) | (i < key.size() ? ByteAt(key, i) : 0);
+  }
+  return word;
+}
+
+}  // namespace
 
 char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(pos);
+  const unsigned char lead = ByteAt(text, pos);
   if (lead < 0x80) {
     ++pos;
     return lead;
   }
-  int length = 0;
+  std::size_t length = 0;
   char32_t c = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    c = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    c = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    c = lead & 0x07;
+  char32_t least = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, c = lead & 0x1F, least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, c = lead & 0x0F, least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, c = lead & 0x07, least = 0x10000;
   }
-  if (length == 0 || pos + length > text.size()) {
-    ++pos;
-    return 0xDC00 + lead;
-  }
-  for (int i = 1; i < length; ++i) {
-    const unsigned char next = byte(pos + i);
-    if ((next & 0xC0) != 0x80) {
-      ++pos;
-      return 0xDC00 + lead;
-    }
+  bool wellFormed = length != 0 && pos + length <= text.size();
+  for (std::size_t i = 1; wellFormed && i < length; ++i) {
+    const unsigned char next = ByteAt(text, pos + i);
+    wellFormed = (next & 0xC0) == 0x80;
     c = (c << 6) | (next & 0x3F);
+  }
+  if (!wellFormed || c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    ++pos;
+    return kByteMark + lead;
   }
   pos += length;
   return c;
 }
 
 char32_t FoldCase(char32_t c) {
-  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
-  if (c >= 0x100 && c <= 0x17F) {
-    // Pairs of capital and small letters; the run 0x139..0x148 and 0x179..0x17E are offset.
-    const bool oddPairs = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
-    if (c == 0x178) return 0xFF;
-    return oddPairs ? ((c & 1) ? c + 1 : c) : (c | 1);
+  if (c < 0x80) return static_cast<unsigned char>(AsciiFold(static_cast<unsigned char>(c)));
+  const char32_t upper = platform::SimpleUpperCase(c);
+  return upper < 0x80 ? static_cast<unsigned char>(AsciiFold(static_cast<unsigned char>(upper)))
+                      : upper;
+}
+
+void AppendNameKey(std::string_view name, std::string& key) {
+  for (std::size_t pos = 0; pos < name.size();) {
+    const unsigned char byte = ByteAt(name, pos);
+    if (byte < 0x80) {
+      key.push_back(AsciiFold(byte));
+      ++pos;
+    } else {
+      const std::size_t start = pos;
+      const char32_t c = NextCodePoint(name, pos);
+      const char32_t folded = FoldCase(c);
+      // Most characters beyond ASCII (kana, kanji) are their own fold: copy their bytes.
+      if (folded == c && pos - start > 1) {
+        key.append(name.data() + start, pos - start);
+      } else {
+        AppendUtf8(folded, key);
+      }
+    }
   }
-  if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 0x20;
-  if (c >= 0x410 && c <= 0x42F) return c + 0x20;
-  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
-  if (c >= 0xFF21 && c <= 0xFF3A) return c + 0x20;
-  return c;
+}
+
+std::string NameKey(std::string_view name) {
+  std::string key;
+  key.reserve(name.size());
+  AppendNameKey(name, key);
+  return key;
 }
 
 int CompareNames(std::string_view a, std::string_view b) {
   // Identical leading bytes fold identically; start at the character holding the first
-  // difference.
+  // difference. No sequence reaches past a byte that is not a continuation byte, so the
+  // characters from there are the same as when read from the start.
   std::size_t start = 0;
   const std::size_t common = std::min(a.size(), b.size());
   while (start < common && a[start] == b[start]) ++start;
   if (start == a.size() && start == b.size()) return 0;
   const auto continues = [](std::string_view s, std::size_t k) {
-    return k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80;
+    return k < s.size() && (ByteAt(s, k) & 0xC0) == 0x80;
   };
   while (start > 0 && (continues(a, start) || continues(b, start))) --start;
   std::size_t i = start;
   std::size_t j = start;
   while (i < a.size() && j < b.size()) {
-    const unsigned char x = static_cast<unsigned char>(a[i]);
-    const unsigned char y = static_cast<unsigned char>(b[j]);
-    char32_t ca;
-    char32_t cb;
-    if (x < 0x80 && y < 0x80) {
-      ca = FoldCase(x);
-      cb = FoldCase(y);
-      ++i;
-      ++j;
-    } else {
-      ca = FoldCase(NextCodePoint(a, i));
-      cb = FoldCase(NextCodePoint(b, j));
-    }
+    const char32_t ca = FoldCase(NextCodePoint(a, i));
+    const char32_t cb = FoldCase(NextCodePoint(b, j));
     if (ca != cb) return ca < cb ? -1 : 1;
   }
   if (i < a.size()) return 1;
@@ -90,9 +137,66 @@ int CompareNames(std::string_view a, std::string_view b) {
   return a.compare(b) < 0 ? -1 : 1;
 }
 
-void SortNames(std::vector<std::string>& names) {
-  if (std::is_sorted(names.begin(), names.end(), NameLess{})) return;
-  std::sort(names.begin(), names.end(), NameLess{});
+void KeyedNames::reserve(const std::vector<std::string>& names) {
+  std::size_t bytes = 0;
+  for (const std::string& name : names) bytes += name.size();
+  entries_.reserve(names.size());
+  names_.reserve(names.size());
+  keys_.reserve(bytes);
+}
+
+std::string_view KeyedNames::Fold(std::string_view name) {
+  keys_.resize(pending_);
+  AppendNameKey(name, keys_);
+  return std::string_view(keys_).substr(pending_);
+}
+
+void KeyedNames::Commit(std::string name) {
+  const std::string_view key = std::string_view(keys_).substr(pending_);
+  entries_.push_back(Entry{{HeadWord(key, 0), HeadWord(key, 8)},
+                           pending_,
+                           static_cast<std::uint32_t>(key.size()),
+                           static_cast<std::uint32_t>(names_.size())});
+  names_.push_back(std::move(name));
+  pending_ = keys_.size();
+}
+
+std::vector<std::string> KeyedNames::TakeSorted(std::size_t limit) {
+  const char* keys = keys_.data();
+  const auto less = [&](const Entry& x, const Entry& y) {
+    if (x.head[0] != y.head[0]) return x.head[0] < y.head[0];
+    if (x.head[1] != y.head[1]) return x.head[1] < y.head[1];
+    // Equal heads: the first sixteen bytes (or the whole of a shorter key) are the same.
+    const std::size_t skip = std::min<std::size_t>({kHeadBytes, x.length, y.length});
+    const std::size_t both = std::min(x.length, y.length) - skip;
+    if (const int c = std::memcmp(keys + x.offset + skip, keys + y.offset + skip, both); c != 0) {
+      return c < 0;
+    }
+    if (x.length != y.length) return x.length < y.length;
+    return names_[x.index] < names_[y.index];
+  };
+  if (entries_.size() > limit) {
+    std::nth_element(entries_.begin(), entries_.begin() + limit, entries_.end(), less);
+    entries_.resize(limit);
+  }
+  if (!std::is_sorted(entries_.begin(), entries_.end(), less)) {
+    std::sort(entries_.begin(), entries_.end(), less);
+  }
+  std::vector<std::string> sorted;
+  sorted.reserve(entries_.size());
+  for (const Entry& entry : entries_) sorted.push_back(std::move(names_[entry.index]));
+  keys_.clear();
+  pending_ = 0;
+  entries_.clear();
+  names_.clear();
+  return sorted;
+}
+
+void SortNames(std::vector<std::string>& names, std::size_t limit) {
+  KeyedNames keyed;
+  keyed.reserve(names);
+  for (std::string& name : names) keyed.Keep(std::move(name));
+  names = keyed.TakeSorted(limit);
 }
 
 }  // namespace quandor

@@ -1,22 +1,35 @@
 #pragma once
-// Comparing file names and paths without regard to case: the order of the file list and of
-// the chosen-files list, and the case folding the wildcard matcher uses.
+// Comparing file names and paths without regard to case, as Windows compares them: the
+// order of the file list and of the chosen-files list, and the case folding the wildcard
+// matcher uses. A name is folded once into a key; keys compare byte by byte.
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quandor {
 
-// The next character of UTF-8 text at `pos` (advanced past it). A byte that does not start a
-// valid sequence stands for itself as U+DC80..U+DCFF, so any text has a stable order.
+// The next character of UTF-8 text at `pos` (advanced past it). Only well-formed sequences
+// are decoded; each byte of anything else (a stray or truncated sequence, an overlong form
+// such as C0 AA, a surrogate, a code past U+10FFFF) stands for itself as U+DC80..U+DCFF,
+// so it never turns into another character and any text has a stable order.
 char32_t NextCodePoint(std::string_view text, std::size_t& pos);
 
-// Simple lower-case folding: ASCII, Latin-1, Latin Extended-A, Greek, Cyrillic and the
-// full-width Latin letters. Other characters are their own fold.
+// The case-blind form of a character: the system's simple upper-case mapping, so two
+// characters are the same exactly when Windows takes them as the same; the ASCII capitals
+// are then written small, which keeps "_" and the other signs between "Z" and "a" before
+// the letters in the order.
 char32_t FoldCase(char32_t c);
 
-// Order by folded characters; names equal when folded are ordered by their exact text.
+// Appends the key of a name: its characters folded, written as UTF-8 (a byte standing for
+// itself in the same three-byte form as its U+DC80..U+DCFF value). UTF-8 keeps the order of
+// the values, so keys compare byte by byte as the folded characters do.
+void AppendNameKey(std::string_view name, std::string& key);
+std::string NameKey(std::string_view name);
+
+// Order by key; names with equal keys are ordered by their exact text.
 // Negative, zero or positive like strcmp; zero only for identical texts.
 int CompareNames(std::string_view a, std::string_view b);
 
@@ -24,8 +37,45 @@ struct NameLess {
   bool operator()(std::string_view a, std::string_view b) const { return CompareNames(a, b) < 0; }
 };
 
-// Sorts by CompareNames (cheaply when already sorted).
-void SortNames(std::vector<std::string>& names);
+// Names gathered with their keys, each folded once, then put in order.
+class KeyedNames {
+ public:
+  // Folds the name and keeps it (moving it) when `wanted(key)` holds. True when kept.
+  template <typename Wanted>
+  bool KeepIf(std::string& name, Wanted&& wanted) {
+    if (!wanted(Fold(name))) return false;
+    Commit(std::move(name));
+    return true;
+  }
+  void Keep(std::string name) { KeepIf(name, [](std::string_view) { return true; }); }
+  std::size_t size() const { return entries_.size(); }
+  // Room for these names (or as many) and their keys.
+  void reserve(const std::vector<std::string>& names);
+  // The kept names by CompareNames; only the first `limit` of that order when more were
+  // kept, found without ordering the rest.
+  std::vector<std::string> TakeSorted(std::size_t limit = std::numeric_limits<std::size_t>::max());
+
+ private:
+  std::string_view Fold(std::string_view name);  // valid until the next Fold
+  void Commit(std::string name);                 // keeps the name last folded
+
+  struct Entry {
+    // The key's first sixteen bytes, big-endian, zero-padded: most comparisons end here
+    // without reaching the keys themselves.
+    std::uint64_t head[2];
+    std::size_t offset;  // of the key in keys_
+    std::uint32_t length;
+    std::uint32_t index;  // in names_
+  };
+  std::string keys_;  // every kept key, then the one folded last
+  std::size_t pending_ = 0;
+  std::vector<Entry> entries_;
+  std::vector<std::string> names_;
+};
+
+// Sorts by CompareNames, keeping only the first `limit` names of that order.
+void SortNames(std::vector<std::string>& names,
+               std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 }  // namespace quandor
 

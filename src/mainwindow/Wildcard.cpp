@@ -6,34 +6,44 @@
 namespace quandor {
 namespace {
 
-std::u32string Folded(std::string_view text) {
-  std::u32string out;
-  out.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) out += FoldCase(NextCodePoint(text, pos));
-  return out;
+// Keys are well-formed UTF-8, so a character's length follows from its first byte.
+std::size_t CharLength(char lead) {
+  const auto byte = static_cast<unsigned char>(lead);
+  return byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
 }
 
-// "*" and "?" over folded characters; greedy with a return to the last star.
-bool GlobMatch(const std::u32string& glob, const std::u32string& name) {
+// "*" and "?" over the characters of two keys; greedy with a return to the last star. A
+// wildcard of the glob is always a wildcard, whatever the name holds at that place.
+bool GlobMatch(std::string_view glob, std::string_view name) {
   std::size_t g = 0;
   std::size_t n = 0;
-  std::size_t starGlob = std::u32string::npos;
+  std::size_t starGlob = std::string_view::npos;
   std::size_t starName = 0;
   while (n < name.size()) {
-    if (g < glob.size() && (glob[g] == U'?' || glob[g] == name[n])) {
-      ++g;
-      ++n;
-    } else if (g < glob.size() && glob[g] == U'*') {
+    if (g < glob.size() && glob[g] == '*') {
       starGlob = g++;
       starName = n;
-    } else if (starGlob != std::u32string::npos) {
-      g = starGlob + 1;
-      n = ++starName;
-    } else {
-      return false;
+      continue;
     }
+    if (g < glob.size() && glob[g] == '?') {
+      ++g;
+      n += CharLength(name[n]);
+      continue;
+    }
+    if (g < glob.size()) {
+      const std::size_t length = CharLength(glob[g]);
+      if (name.compare(n, length, glob.substr(g, length)) == 0) {
+        g += length;
+        n += length;
+        continue;
+      }
+    }
+    if (starGlob == std::string_view::npos) return false;
+    g = starGlob + 1;
+    starName += CharLength(name[starName]);
+    n = starName;
   }
-  while (g < glob.size() && glob[g] == U'*') ++g;
+  while (g < glob.size() && glob[g] == '*') ++g;
   return g == glob.size();
 }
 
@@ -48,15 +58,15 @@ FilePattern::FilePattern(std::string_view text) {
     start = end + 1;
     if (piece.empty()) continue;
     Part part;
-    part.glob = Folded(piece);
+    part.glob = NameKey(piece);
     if (piece.size() >= 2 && piece.ends_with(".*")) {
       part.kind = Kind::AlsoWithoutDot;
-      part.withoutDot = Folded(std::string_view(piece).substr(0, piece.size() - 2));
+      part.withoutDot = NameKey(std::string_view(piece).substr(0, piece.size() - 2));
     } else if (piece.ends_with('.')) {
       part.kind = Kind::OnlyWithoutDot;
       std::string_view stem = piece;
       while (stem.ends_with('.')) stem.remove_suffix(1);
-      part.withoutDot = Folded(stem);
+      part.withoutDot = NameKey(stem);
     }
     parts_.push_back(std::move(part));
   }
@@ -64,21 +74,25 @@ FilePattern::FilePattern(std::string_view text) {
 
 bool FilePattern::Matches(std::string_view name) const {
   if (parts_.empty()) return false;
-  thread_local std::u32string folded;
-  folded.clear();
-  for (std::size_t pos = 0; pos < name.size();) folded += FoldCase(NextCodePoint(name, pos));
-  const bool hasDot = name.find('.') != std::string_view::npos;
+  thread_local std::string key;
+  key.clear();
+  AppendNameKey(name, key);
+  return MatchesKey(key);
+}
+
+bool FilePattern::MatchesKey(std::string_view key) const {
+  const bool hasDot = key.find('.') != std::string_view::npos;
   for (const Part& part : parts_) {
     switch (part.kind) {
       case Kind::Plain:
-        if (GlobMatch(part.glob, folded)) return true;
+        if (GlobMatch(part.glob, key)) return true;
         break;
       case Kind::AlsoWithoutDot:
-        if (GlobMatch(part.glob, folded)) return true;
-        if (!hasDot && GlobMatch(part.withoutDot, folded)) return true;
+        if (GlobMatch(part.glob, key)) return true;
+        if (!hasDot && GlobMatch(part.withoutDot, key)) return true;
         break;
       case Kind::OnlyWithoutDot:
-        if (!hasDot && GlobMatch(part.withoutDot, folded)) return true;
+        if (!hasDot && GlobMatch(part.withoutDot, key)) return true;
         break;
     }
   }

@@ -6,6 +6,9 @@
 //   the names that have no extension);
 //   several patterns separated by ";" (spaces around each ignored) match a name when any
 //   of them does. An empty pattern matches nothing.
+// "*" and "?" are wildcards wherever they stand in a pattern, and match any character of a
+// name, "*" and "?" included; a byte that is not UTF-8 is one character that only a wildcard
+// or the same byte matches.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +20,8 @@ class FilePattern {
   explicit FilePattern(std::string_view text);
 
   bool Matches(std::string_view name) const;
+  // The same for a name already folded by AppendNameKey (NameOrder.h).
+  bool MatchesKey(std::string_view key) const;
   // True when no part of the text can match anything (empty, or only ";" and spaces).
   bool MatchesNothing() const { return parts_.empty(); }
 
@@ -24,8 +29,8 @@ class FilePattern {
   enum class Kind { Plain, AlsoWithoutDot, OnlyWithoutDot };
   struct Part {
     Kind kind = Kind::Plain;
-    std::u32string glob;        // folded
-    std::u32string withoutDot;  // folded; the glob a dotless name is held against
+    std::string glob;        // folded, as a name key
+    std::string withoutDot;  // folded; the glob a dotless name is held against
   };
   std::vector<Part> parts_;
 };

@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <cstdio>
+#include <span>
 
 #include "about/frmAbout.h"
 #include "common/CountingMessageBox.h"
@@ -18,11 +18,14 @@
 #include "functionkeys/KeyAssignment.h"
 #include "functionkeys/frmKeyAsign.h"
 #include "mainwindow/BrowserHandlers.h"
+#include "mainwindow/MainWindowDesign.h"
 #include "mainwindow/WindowViews.h"
 #include "settings/IniFile.h"
 #include "stamping/ApplyCommand.h"
 #include "toolkit/AppIcon.h"
 #include "toolkit/BrowserWidgets.h"
+#include "toolkit/DesignedControls.h"
+#include "toolkit/DesignedMenus.h"
 #include "toolkit/KeyPanel.h"
 #include "toolkit/KeyPreview.h"
 #include "toolkit/LineShape.h"
@@ -32,23 +35,14 @@
 namespace quandor {
 namespace {
 
-constexpr int kClientWidthTwips = 10740;
-constexpr int kClientHeightTwips = 7725;
-
 // The settings' view of this window.
 BrowserSettingsWindow SettingsView(frmQuandorMain& w, const std::string& programDir) {
   return BrowserSettingsWindow(
       w.Browser(), programDir,
       {[&w](int index, const std::string& caption) {
-         w.lblFunction[index]->setText(QString::fromStdString(caption));
+         SetValueCaption(*w.lblFunction[index], caption);
        },
        [&w] { return w.mnu2[2]->isChecked(); }, [&w](bool on) { w.mnu2[2]->setChecked(on); }});
-}
-
-QString Padded(int value, const char* format) {
-  char text[16];
-  std::snprintf(text, sizeof text, format, value);
-  return QString::fromLatin1(text);
 }
 
 }  // namespace
@@ -58,14 +52,15 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
       env_(environment),
       state_(state),
       messages_(std::make_unique<CountingMessageBox>(*environment.messageBox)) {
-  setObjectName("frmQuandorMain");
-  setWindowTitle(QStringLiteral("ファイルノルバスユーティリティ Ver1.0"));
+  const design::WindowSpec& window = MainWindowDesign();
+  setObjectName(DesignText(window.name));
+  setWindowTitle(DesignText(window.caption));
   setWindowIcon(AppIcon());
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   auto* client = new QWidget(this);
   client->setObjectName("client");
-  client->setFixedSize(Px(kClientWidthTwips), Px(kClientHeightTwips));
+  client->setFixedSize(Px(window.clientWidth), Px(window.clientHeight));
   setCentralWidget(client);
   CreateControls(client);
   CreateMenus();
@@ -79,105 +74,28 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
 frmQuandorMain::~frmQuandorMain() = default;
 
 void frmQuandorMain::CreateControls(QWidget* client) {
-  auto label = [client](const char* name, const QString& text, QRect r) {
-    auto* l = new QLabel(text, client);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    return l;
-  };
-  auto button = [client](const char* name, const QString& text, const QString& tip, QRect r) {
-    auto* b = new QPushButton(text, client);
-    b->setObjectName(name);
-    b->setGeometry(r);
-    // Never the default button, but Enter presses it while it has the focus, as on Windows.
-    b->setAutoDefault(true);
-    b->setDefault(false);
-    if (!tip.isEmpty()) b->setToolTip(tip);
-    return b;
-  };
-  auto dateBox = [client](const char* name, QRect r) {
-    auto* c = new QComboBox(client);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);  // the lists never change after the load
-    c->setCompleter(nullptr);
-    // A narrow arrow leaves the small boxes room for their four or two digits.
-    c->setStyleSheet(
-        QStringLiteral("QComboBox { padding-left: 2px; padding-right: 0px; }"
-                       "QComboBox::drop-down { width: 14px; }"));
-    c->setGeometry(r);
-    return c;
-  };
-
-  Label1[2] = label("Label1(2)", QStringLiteral("ファイル名"), TwipsRect(135, 210, 2040, 195));
-  txtFileName = new PatternBox(QStringLiteral("*.*"), client);
-  txtFileName->setObjectName("txtFileName");
-  txtFileName->setGeometry(TwipsRect(120, 450, 2460, 315));
-  File1 = new FileList(client);
-  File1->setObjectName("File1");
-  File1->setGeometry(TwipsRect(90, 840, 2490, 3330));
-  Label1[1] = label("Label1(1)", QStringLiteral("フォルダ"), TwipsRect(2700, 210, 2040, 195));
-  Dir1 = new FolderList(*env_.volumes, client);
-  Dir1->setObjectName("Dir1");
-  Dir1->setGeometry(TwipsRect(2670, 450, 2490, 3030));
-  Label1[0] = label("Label1(0)", QStringLiteral("ドライブ"), TwipsRect(2700, 3615, 2490, 195));
-  Drive1 = new DriveList(*env_.volumes, client);
-  Drive1->setObjectName("Drive1");
-  Drive1->setGeometry(TwipsRect(2670, 3885, 2490, 300));
-
-  cmdAllAdd = button("cmdAllAdd", QStringLiteral("全て一覧に追加 >>"),
-                     QStringLiteral("表示されているファイルを全て一覧に追加します"),
-                     TwipsRect(5265, 1440, 1860, 390));
-  cmdAdd = button("cmdAdd", QStringLiteral("一覧に追加  >"),
-                  QStringLiteral("選択されたファイルを一覧に追加します"),
-                  TwipsRect(5250, 2100, 1860, 390));
-  cmdErase = button("cmdErase", QStringLiteral("<  一覧から削除"),
-                    QStringLiteral("選択されたファイルを一覧から削除します"),
-                    TwipsRect(5250, 2775, 1860, 390));
-  cmdAllErase =
-      button("cmdAllErase", QStringLiteral("<< 一覧から全て削除"),
-             QStringLiteral("選択ファイル一覧を全て削除します"), TwipsRect(5265, 3450, 1860, 390));
-
-  Label1[3] =
-      label("Label1(3)", QStringLiteral("選択ファイル一覧"), TwipsRect(120, 4515, 2040, 195));
-  lstFileList = new ChosenList(client);
-  lstFileList->setObjectName("lstFileList");
-  lstFileList->setGeometry(TwipsRect(90, 4740, 7005, 2760));
-
-  Label1[11] = label("Label1(11)", QStringLiteral("ファンクションキーの割付"),
-                     TwipsRect(7245, 210, 2040, 195));
-  BuildKeyPanel(client, TwipsRect(7215, 435, 450, 270), TwipsRect(7665, 435, 2970, 270), Px(270),
-                lblMidasi, lblFunction);
-
-  Label1[4] = label("Label1(4)", QStringLiteral("設定日時"), TwipsRect(7440, 5475, 810, 195));
-  cmbYear = dateBox("cmbYear", TwipsRect(7305, 5685, 795, 300));
-  Label1[5] = label("Label1(5)", QStringLiteral("年"), TwipsRect(8100, 5745, 180, 195));
-  cmbMonth = dateBox("cmbMonth", TwipsRect(8310, 5685, 600, 300));
-  Label1[6] = label("Label1(6)", QStringLiteral("月"), TwipsRect(8895, 5745, 180, 195));
-  cmbDay = dateBox("cmbDay", TwipsRect(9135, 5685, 600, 300));
-  Label1[7] = label("Label1(7)", QStringLiteral("日"), TwipsRect(9735, 5745, 180, 195));
-  cmbHour = dateBox("cmbHour", TwipsRect(7305, 6015, 600, 300));
-  Label1[8] = label("Label1(8)", QStringLiteral("時"), TwipsRect(7935, 6075, 180, 195));
-  cmbMinute = dateBox("cmbMinute", TwipsRect(8145, 6015, 600, 300));
-  Label1[9] = label("Label1(9)", QStringLiteral("分"), TwipsRect(8760, 6075, 180, 195));
-  cmbSecond = dateBox("cmbSecond", TwipsRect(9000, 6015, 600, 300));
-  Label1[10] = label("Label1(10)", QStringLiteral("秒"), TwipsRect(9630, 6075, 180, 195));
-
-  cmdExec =
-      button("cmdExec", QStringLiteral("設定開始"), QString(), TwipsRect(8760, 6585, 1740, 390));
-  cmdExit = button("cmdExit", QStringLiteral("終了"), QString(), TwipsRect(8760, 7110, 1740, 390));
-
-  for (int i = 0; i < 2; ++i) {
-    Line1[i] = new LineShape(client);
-    Line1[i]->setObjectName(QStringLiteral("Line1(%1)").arg(i));
-    Line1[i]->SetEnds(QPoint(Px(-15), Px(15 * i)), QPoint(Px(9300), Px(15 * i)));
-  }
-
-  // The tab order of the design; labels never take the focus.
-  QWidget* order[] = {Drive1,      Dir1,    File1,    txtFileName, cmdAdd,     cmdErase,
-                      lstFileList, cmbYear, cmbMonth, cmbDay,      cmbHour,    cmbMinute,
-                      cmbSecond,   cmdExec, cmdExit,  cmdAllAdd,   cmdAllErase};
-  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+  const DesignedControls controls(client, MainWindowDesign().controls, env_.volumes);
+  Drive1 = controls.Get<DriveList>("Drive1");
+  Dir1 = controls.Get<FolderList>("Dir1");
+  File1 = controls.Get<FileList>("File1");
+  txtFileName = controls.Get<PatternBox>("txtFileName");
+  lstFileList = controls.Get<ChosenList>("lstFileList");
+  cmdAllAdd = controls.Get<QPushButton>("cmdAllAdd");
+  cmdAdd = controls.Get<QPushButton>("cmdAdd");
+  cmdErase = controls.Get<QPushButton>("cmdErase");
+  cmdAllErase = controls.Get<QPushButton>("cmdAllErase");
+  cmdExec = controls.Get<QPushButton>("cmdExec");
+  cmdExit = controls.Get<QPushButton>("cmdExit");
+  cmbYear = controls.Get<QComboBox>("cmbYear");
+  cmbMonth = controls.Get<QComboBox>("cmbMonth");
+  cmbDay = controls.Get<QComboBox>("cmbDay");
+  cmbHour = controls.Get<QComboBox>("cmbHour");
+  cmbMinute = controls.Get<QComboBox>("cmbMinute");
+  cmbSecond = controls.Get<QComboBox>("cmbSecond");
+  controls.GetArray("Label1", Label1);
+  controls.GetArray("lblMidasi", lblMidasi);
+  controls.GetArray("lblFunction", lblFunction);
+  controls.GetArray("Line1", Line1);
 
   connect(cmdAllAdd, &QPushButton::clicked, this, [this] { cmdAllAdd_Click(); });
   connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
@@ -201,54 +119,26 @@ void frmQuandorMain::CreateBrowser() {
   txtFileName->onKeyPress = [this](int& keyAscii) { txtFileName_KeyPress(keyAscii); };
   File1->onDblClick = [this] { File1_DblClick(); };
   lstFileList->onDblClick = [this] { lstFileList_DblClick(); };
+  lstFileList->onFilesDropped = [this](const std::vector<std::string>& files) {
+    lstFileList_OLEDragDrop(files);
+  };
 }
 
 void frmQuandorMain::CreateMenus() {
-  mnu0[0] = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-  mnu0[1] = menuBar()->addMenu(QStringLiteral("設定(&S)"));
-  mnu0[2] = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-  for (int i = 0; i < 3; ++i) mnu0[i]->setObjectName(QStringLiteral("mnu0(%1)").arg(i));
-
-  auto item = [this](QMenu* menu, const QString& name, const QString& text,
-                     const QKeySequence& shortcut, bool visible) {
-    QAction* action = text.isEmpty() ? menu->addSeparator() : menu->addAction(text);
-    action->setObjectName(name);
-    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-    // A hidden entry is never shown and its shortcut does nothing.
-    action->setVisible(visible);
-    return action;
-  };
-  const struct {
-    const char* text;
-    QKeySequence shortcut;
-  } file[] = {{"新規作成(&N)", QKeySequence(Qt::CTRL | Qt::Key_N)},
-              {"ﾌｧｲﾙを開く(&O)", QKeySequence(Qt::CTRL | Qt::Key_O)},
-              {"", {}},
-              {"上書き保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S)},
-              {"名前を付けてﾌｧｲﾙの保存", {}},
-              {"", {}},
-              {"ﾉﾙﾊﾞｽの終了(&Q)", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+  const DesignedMenus menus(menuBar(), MainWindowDesign().menus);
+  menus.GetArray("mnu0", mnu0);
+  menus.GetArray("mnu1", mnu1);
+  menus.GetArray("mnu2", mnu2);
+  menus.GetArray("mnu2_0", mnu2_0);
+  menus.GetArray("mnu3", mnu3);
   for (int i = 0; i < 7; ++i) {
-    mnu1[i] = item(mnu0[0], QStringLiteral("mnu1(%1)").arg(i), QString::fromUtf8(file[i].text),
-                   file[i].shortcut, i == 6);
     connect(mnu1[i], &QAction::triggered, this, [this, i] { mnu1_Click(i); });
   }
-
-  QMenu* assign = mnu0[1]->addMenu(QStringLiteral("ﾌｧﾝｸｼｮﾝｷｰ割付"));
-  mnu2[0] = assign->menuAction();
-  mnu2[0]->setObjectName("mnu2(0)");
-  mnu2[1] = item(mnu0[1], "mnu2(1)", QString(), {}, false);
-  mnu2[2] = item(mnu0[1], "mnu2(2)", QStringLiteral("ﾛｸﾞﾌｧｲﾙの作成"), {}, false);
-  // The check mark is turned over by mnu2_Click alone; the entry is hidden, so no menu
-  // trigger (which would turn it over a second time) can reach it.
-  mnu2[2]->setCheckable(true);
-  mnu2_0[0] = item(assign, "mnu2_0(0)", QStringLiteral("現在のﾌﾙﾊﾟｽを割り付ける"), {}, true);
-  mnu2_0[1] = item(assign, "mnu2_0(1)", QStringLiteral("現在のﾌｧｲﾙ名を割り付ける"), {}, true);
+  // The check mark of mnu2(2) is turned over by mnu2_Click alone; the entry is hidden, so no
+  // menu trigger (which would turn it over a second time) can reach it.
   for (int i = 0; i < 2; ++i) {
     connect(mnu2_0[i], &QAction::triggered, this, [this, i] { mnu2_0_Click(i); });
   }
-
-  mnu3[0] = item(mnu0[2], "mnu3(0)", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"), {}, true);
   connect(mnu3[0], &QAction::triggered, this, [this] { mnu3_Click(0); });
 }
 
@@ -270,10 +160,11 @@ void frmQuandorMain::Form_Load() {
   // 4. One reading of the present moment serves all six boxes.
   const StampDate now = env_.clock ? env_.clock() : StampDate{};
 
-  // 5-6. The etched rule under the menu bar spans the whole window.
-  Line1[0]->SetColor(palette().color(QPalette::Dark));
-  Line1[1]->SetColor(palette().color(QPalette::Light));
+  // 5-6. The etched rule under the menu bar, in its design colours, spans the whole window.
+  const std::vector<design::ControlSpec> specs = design::Expand(MainWindowDesign().controls);
   for (int i = 0; i < 2; ++i) {
+    const design::ControlSpec* spec = design::Find(specs, design::MemberName("Line1", i));
+    Line1[i]->SetColor(DesignColour(spec->fore, palette()));
     Line1[i]->SetEnds(Line1[i]->From(), QPoint(frameGeometry().width(), Line1[i]->To().y()));
   }
 
@@ -282,27 +173,23 @@ void frmQuandorMain::Form_Load() {
 }
 
 void frmQuandorMain::FillDateBoxes(const StampDate& now) {
-  for (int y = 1990; y <= 2099; ++y) cmbYear->addItem(Padded(y, "%4d"));
-  for (int m = 1; m <= 12; ++m) cmbMonth->addItem(Padded(m, "%2d"));
-  for (int d = 1; d <= 31; ++d) cmbDay->addItem(Padded(d, "%2d"));
-  for (int h = 0; h <= 23; ++h) cmbHour->addItem(Padded(h, "%2d"));
-  for (int n = 0; n <= 59; ++n) {
-    cmbMinute->addItem(Padded(n, "%02d"));
-    cmbSecond->addItem(Padded(n, "%02d"));
+  const std::span<const design::DateListSpec> lists = MainWindowDateLists();
+  auto box = [this](const design::DateListSpec& list) {
+    return findChild<QComboBox*>(DesignText(list.box));
+  };
+  for (const design::DateListSpec& list : lists) {
+    for (const std::string& choice : design::DateChoices(list)) {
+      box(list)->addItem(QString::fromStdString(choice));
+    }
   }
   // A box starts on its own list entry where it has one, so the arrow keys and the list
   // move on from the shown value; a year outside the list is shown as text alone.
-  auto start = [](QComboBox* box, const QString& text) {
-    const int index = box->findText(text);
-    if (index >= 0) box->setCurrentIndex(index);
-    box->setEditText(text);
-  };
-  start(cmbYear, Padded(now.year, "%4d"));
-  start(cmbMonth, Padded(now.month, "%2d"));
-  start(cmbDay, Padded(now.day, "%2d"));
-  start(cmbHour, Padded(now.hour, "%2d"));
-  start(cmbMinute, Padded(now.minute, "%02d"));
-  start(cmbSecond, Padded(now.second, "%02d"));
+  for (const design::DateListSpec& list : lists) {
+    const QString text = QString::fromStdString(design::DateText(list.form, now.*list.field));
+    const int index = box(list)->findText(text);
+    if (index >= 0) box(list)->setCurrentIndex(index);
+    box(list)->setEditText(text);
+  }
 }
 
 void frmQuandorMain::ShowCentred() {
@@ -316,9 +203,8 @@ void frmQuandorMain::ShowCentred() {
 }
 
 void frmQuandorMain::Form_QueryUnload(int& Cancel) {
-  const int answer =
-      messages_->Show("プログラムを終了します\rよろしいですか？",
-                      mb::kYesNo | mb::kIconQuestion | mb::kDefaultButton2, kMessageTitle);
+  const int answer = messages_->Show(
+      kCloseQuestion, mb::kYesNo | mb::kIconQuestion | mb::kDefaultButton2, kMessageTitle);
   if (answer != mb::kAnswerYes) {
     Cancel = 1;
     return;
@@ -385,6 +271,9 @@ void frmQuandorMain::File1_DblClick() {
 void frmQuandorMain::lstFileList_DblClick() {
   if (moving_ == 0) browser::lstFileList_DblClick(*browser_);
 }
+void frmQuandorMain::lstFileList_OLEDragDrop(const std::vector<std::string>& files) {
+  if (moving_ == 0) browser::lstFileList_OLEDragDrop(*browser_, files);
+}
 
 bool frmQuandorMain::GetIniFile() {
   BrowserSettingsWindow settings = SettingsView(*this, env_.programDir);
@@ -411,7 +300,7 @@ void frmQuandorMain::mnu2_0_Click(int Index) {
   frmKeyAsign dialog(
       state_, *env_.messageBox,
       [this](int index, const std::string& caption) {
-        lblFunction[index]->setText(QString::fromStdString(caption));
+        SetValueCaption(*lblFunction[index], caption);
       },
       this);
   dialog.exec();

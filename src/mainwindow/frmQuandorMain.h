@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/SharedState.h"
 #include "mainwindow/WindowEnvironment.h"
@@ -81,6 +83,7 @@ class frmQuandorMain : public QMainWindow {
   void cmdAllErase_Click();
   void File1_DblClick();
   void lstFileList_DblClick();
+  void lstFileList_OLEDragDrop(const std::vector<std::string>& files);
   void cmdExec_Click();
   void cmdExit_Click();
   void mnu1_Click(int Index);

@@ -2,9 +2,19 @@
 // Where the settings file lives and how it is read and replaced: on Windows the Windows
 // directory, GetPrivateProfileStringA and MoveFileExW; on Linux the user's configuration
 // folder, our own INI lookup and rename. Text is UTF-8 on both sides.
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace platform {
+
+// The characters a profile lookup removes around section names, keys and values, besides the
+// line ends: what Windows' profile functions remove (Ctrl+Z included, as Wine shows).
+inline constexpr std::string_view kProfileSpace = " \t\v\f\x1A";
+
+// Linux reads at most this much of a settings file: a file larger than a megabyte was not
+// written by this program, and reading all of it would only delay the start.
+inline constexpr std::size_t kProfileReadLimit = std::size_t{1} << 20;
 
 // The Windows directory as the system reports it (Linux: $XDG_CONFIG_HOME/Quandor, else
 // $HOME/.config/Quandor, not created here). Empty when the system cannot give it.
@@ -18,18 +28,33 @@ std::string SettingsFilePath(const std::string& iniDir);
 // folder nor marked hidden or system.
 bool PlainFileExists(const std::string& path);
 
-// The value of a key in a section of the settings file of iniDir, whole, with spaces around
-// it and a pair of enclosing quote marks removed; empty when the file, the section or the key
-// is missing. Windows: GetPrivateProfileStringA (the bare file name when iniDir is the Windows
-// directory), decoded from the ANSI code page. Linux: our own lookup; a file that is not valid
-// UTF-8 is read as code page 932.
-std::string ReadProfileString(const std::string& iniDir, const std::string& section,
-                              const std::string& key);
+// The settings file of a settings folder, opened for lookups. Linux reads the file once, here:
+// its first kProfileReadLimit bytes up to the last whole line, decoded from UTF-16 or UTF-8
+// (by their byte-order marks), else as UTF-8 when all of it is UTF-8, else as code page 932.
+// Windows asks GetPrivateProfileStringA at every lookup (it keeps the file cached itself), with
+// the bare file name when iniDir is the Windows directory.
+class ProfileFile {
+ public:
+  explicit ProfileFile(const std::string& iniDir);
+
+  // The value of a key in a section, whole, with kProfileSpace around it and then one pair of
+  // enclosing quote marks (" or ') removed; a NUL ends it. Empty when the file, the section or
+  // the key is missing.
+  std::string GetString(const std::string& section, const std::string& key) const;
+
+ private:
+  std::string iniDir_;  // Windows: the folder each lookup names
+  std::string text_;    // Linux: the file's text as UTF-8
+};
 
 // Replaces the file at path by these bytes in one step: its folder is created when missing,
 // the bytes go to a temporary file in the same folder, which is flushed and then moved over
-// the old file. On failure the old file is left as it was, the temporary file is removed,
-// false is returned and errorNumber holds the system's error number (for ErrorText).
+// the old file. Temporary files that earlier saves left behind (their process gone) are
+// removed first. On Linux a symbolic link is written through when it leads to a regular file,
+// or to a missing name in a folder that exists (which is then created); a name that is, or
+// leads to, anything else (a folder, a device, a FIFO) is refused. On failure the old file is
+// left as it was, the temporary file is removed, false is returned and errorNumber holds the
+// system's error number (for ErrorText).
 bool ReplaceFileContents(const std::string& path, const std::string& bytes, int& errorNumber);
 
 }  // namespace platform

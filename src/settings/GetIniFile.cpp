@@ -10,19 +10,19 @@ namespace quandor {
 namespace {
 
 bool ReadAll(SharedState& state, SettingsWindow& window) {
+  const platform::ProfileFile profile(state.IniDir);  // read once for all fourteen lookups
   for (int i = 0; i < 12; ++i) {
-    const std::string value = platform::ReadProfileString(
-        state.IniDir, "Function Key", std::string("F").append(std::to_string(i + 1)));
+    const std::string value =
+        profile.GetString("Function Key", std::string("F").append(std::to_string(i + 1)));
     state.FuncKey[i] = Trim(value);
     window.SetFunctionLabel(i, ValueLabel(state.FuncKey[i]));
   }
 
-  const auto makeLogFile =
-      ParseWhole16(platform::ReadProfileString(state.IniDir, "File", "MakeLogFile"));
+  const auto makeLogFile = ParseWhole16(profile.GetString("File", "MakeLogFile"));
   if (!makeLogFile) return false;
   if (*makeLogFile == 1) window.SetLogFileChecked(true);
 
-  const std::string lastPath = Trim(platform::ReadProfileString(state.IniDir, "File", "LastPath"));
+  const std::string lastPath = Trim(profile.GetString("File", "LastPath"));
   if (!lastPath.empty()) return window.GoToPathSpecStartup(lastPath);
   return window.GoToProgramFolder();
 }

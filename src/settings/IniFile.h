@@ -17,8 +17,10 @@ std::string GetWinDir();
 bool SettingsFileExists(const std::string& iniDir);
 
 // The file's 18 lines in the system's code page, CR LF after each, from the table, the log
-// mark, the folder list's folder and the pattern box. A value holding a carriage return or a
-// line feed, or a character the code page cannot represent, is written empty.
+// mark, the folder list's folder and the pattern box. A value ends at a NUL; one holding a
+// carriage return or a line feed, or a character the code page cannot represent, is written
+// empty; one that a profile lookup would not give back as it is (quotes of its own around it,
+// a tab, VT, FF or Ctrl+Z at an end) is written in one more pair of double quotes.
 std::string IniFileBytes(const SharedState& state, const SettingsWindow& window);
 
 // Writes the settings file of state.IniDir whole, replacing the old one in one step. A failure

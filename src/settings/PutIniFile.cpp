@@ -14,14 +14,29 @@ constexpr std::string_view kCommentLine = ";ﾉﾙﾊﾞｽﾌﾟﾛｸﾞﾗﾑ
 constexpr std::string_view kSaveFailed = "設定ファイルを保存できませんでした";
 constexpr std::string_view kLineEnd = "\r\n";
 
-// A value in the system's code page, or nothing when writing it as it is would add lines to
-// the file or save a text other than the one held.
+// Whether a profile lookup gives these bytes back as they are: it removes the profile spaces
+// around a value and then one pair of enclosing quote marks.
+bool ReadsBackAsWritten(std::string_view bytes) {
+  if (bytes.empty()) return true;
+  if (platform::kProfileSpace.find(bytes.front()) != std::string_view::npos ||
+      platform::kProfileSpace.find(bytes.back()) != std::string_view::npos) {
+    return false;
+  }
+  return !(bytes.size() >= 2 && (bytes.front() == '"' || bytes.front() == '\'') &&
+           bytes.back() == bytes.front());
+}
+
+// A value in the system's code page as the lookup gives it back: up to its first NUL (where a
+// C string ends), and wrapped in one more pair of double quotes, which the lookup removes, when
+// it would lose spaces or quotes of its own otherwise. Nothing when writing it would add lines
+// to the file or save a text other than the one held.
 std::string SafeValue(const std::string& value) {
-  if (value.find_first_of("\r\n") != std::string::npos) return {};
+  const std::string held = value.substr(0, value.find('\0'));
+  if (held.find_first_of("\r\n") != std::string::npos) return {};
   bool exact = false;
-  std::string bytes = platform::ToAnsi(value, &exact);
+  std::string bytes = platform::ToAnsi(held, &exact);
   if (!exact) return {};
-  return bytes;
+  return ReadsBackAsWritten(bytes) ? bytes : "\"" + bytes + "\"";
 }
 
 std::string LastPath(const SettingsWindow& window) {

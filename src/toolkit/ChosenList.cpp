@@ -1,10 +1,57 @@
 #include "toolkit/ChosenList.h"
 
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
 #include "mainwindow/NameOrder.h"
 
 namespace quandor {
+namespace {
 
-ChosenList::ChosenList(QWidget* parent) : SelectableList(parent) {}
+// Files are only ever copied in: accepting a "move" would let the file manager delete them.
+bool AcceptAsCopy(QDropEvent& event) {
+  if (!event.mimeData()->hasUrls() || !(event.possibleActions() & Qt::CopyAction)) {
+    event.ignore();
+    return false;
+  }
+  event.setDropAction(Qt::CopyAction);
+  event.accept();
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> DroppedFiles(const QMimeData& data) {
+  std::vector<std::string> files;
+  for (const QUrl& url : data.urls()) {
+    if (!url.isLocalFile()) continue;
+    const QFileInfo info(url.toLocalFile());
+    if (!info.isFile()) continue;  // folders, and what no longer exists
+    files.push_back(QDir::toNativeSeparators(info.absoluteFilePath()).toStdString());
+  }
+  return files;
+}
+
+ChosenList::ChosenList(QWidget* parent) : SelectableList(parent) {
+  // Drops arrive at the viewport; the view's own handlers below take them there.
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+  setDropIndicatorShown(false);
+}
+
+void ChosenList::dragEnterEvent(QDragEnterEvent* event) { AcceptAsCopy(*event); }
+
+void ChosenList::dragMoveEvent(QDragMoveEvent* event) { AcceptAsCopy(*event); }
+
+void ChosenList::dropEvent(QDropEvent* event) {
+  if (!AcceptAsCopy(*event)) return;
+  const std::vector<std::string> files = DroppedFiles(*event->mimeData());
+  if (!files.empty() && onFilesDropped) onFilesDropped(files);
+}
 
 void ChosenList::add(std::vector<std::string> paths) {
   if (paths.empty()) return;

@@ -35,6 +35,24 @@ TEST(FindSystemInfoTool, TakesTheFirstKnownToolFromThePath) {
   }
 }
 
+// "." and other relative entries name folders that depend on where the program was started
+// (a downloaded "hardinfo2" in the current folder): they are never searched.
+TEST(FindSystemInfoTool, SearchesOnlyAbsoluteFolders) {
+  TempDir dir;
+  test::WriteScript(dir.path() / "hardinfo2", "exit 0");
+  test::WriteScript(dir.path() / "bin" / "hardinfo", "exit 0");
+  const std::string absolute = test::WriteScript(dir.path() / "tools" / "kinfocenter", "exit 0");
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  std::string found;
+  {
+    test::SearchPathGuard path(".:bin:./bin::" + (dir.path() / "tools").string());
+    found = platform::FindSystemInfoTool();
+  }
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(found, absolute);
+}
+
 TEST(FindSystemInfoTool, IsEmptyWhenThePathHoldsNone) {
   TempDir dir;
   test::WriteScript(dir.path() / "sysinfo", "exit 0");

@@ -8,7 +8,9 @@
 #include <QWindow>
 
 #include "ScriptedSysInfoSystem.h"
+#include "about/AboutDesign.h"
 #include "about/frmAbout.h"
+#include "support/GuiAccessibleNames.h"
 #include "support/ScriptedLauncher.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"
@@ -153,6 +155,14 @@ TEST_F(AboutWindow, LoadShowsTheKeyboardKindAndTheCaption) {
     EXPECT_EQ(about.windowTitle().toStdString(), "Quandorのﾊﾞｰｼﾞｮﾝ情報");
     about.hide();
   }
+}
+
+TEST_F(AboutWindow, AssistiveToolsReadTheNameOfEveryControl) {
+  frmAbout about(state, boxes, launcher, &main, &system);
+  about.show();
+  test::ExpectNamedAsDesigned(about, AboutDesign().controls);
+  EXPECT_EQ(test::AccessibleNameOf(about, "lblKeyboardType").toStdString(), "ｷｰﾎﾞｰﾄﾞ区分：");
+  EXPECT_EQ(test::AccessibleNameOf(about, "cmdSysInfo").toStdString(), "ｼｽﾃﾑ情報(S)...");
 }
 
 TEST_F(AboutWindow, EnterAndEscCloseTheWindowAndChangeNothing) {

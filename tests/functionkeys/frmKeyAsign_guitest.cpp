@@ -6,9 +6,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 
+#include "functionkeys/KeyAsignDesign.h"
 #include "functionkeys/frmKeyAsign.h"
 #include "mainwindow/frmQuandorMain.h"
+#include "support/GuiAccessibleNames.h"
 #include "support/GuiEnvironment.h"
 #include "toolkit/ChosenList.h"
 #include "toolkit/DriveList.h"
@@ -83,6 +86,13 @@ TEST_F(KeyAsignTest, ControlsSitAtTheirPlacesWithTheirCaptions) {
       EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
     }
   }
+}
+
+TEST_F(KeyAsignTest, AssistiveToolsReadTheNameOfEveryControl) {
+  auto d = Open();
+  test::ExpectNamedAsDesigned(*d, KeyAsignDesign().controls);
+  EXPECT_EQ(test::AccessibleNameOf(*d, "lblMsg(1)").toStdString(), "割り付けるﾃﾞｰﾀ：");
+  EXPECT_EQ(test::AccessibleNameOf(*d, "lblFunction(11)").toStdString(), "F12");
 }
 
 TEST_F(KeyAsignTest, ATenKeyKeyboardShowsTenRenamedRows) {
@@ -172,6 +182,50 @@ TEST_F(MainPanelTest, TheAssignCommandsOpenTheDialogWithWhatIsToBeBound) {
   EXPECT_EQ(seen[1], " ファイル名| *.txt");
   EXPECT_EQ(t_.state.FuncKey[4], "*.txt");
   EXPECT_EQ(w.lblFunction[4]->text().toStdString(), " *.txt");
+  t_.messages.Answer(mb::kAnswerYes);
+  w.close();
+}
+
+TEST_F(MainPanelTest, ALongBindingShowsWholeAsTheValueLabelsTooltip) {
+  const std::string longPattern = std::string(120, 'x') + "*.txt";
+  // The settings file binds F2 long and F3 short.
+  std::string ini = "[Function Key]\r\n";
+  for (int i = 0; i < 12; ++i) {
+    ini += "F" + std::to_string(i + 1) + "=" +
+           (i == 1   ? longPattern
+            : i == 2 ? "*.c"
+                     : "") +
+           "\r\n";
+  }
+  ini += "[File]\r\nMakeLogFile=0\r\nLastPath=" + t_.currentDir + "/*.*\r\n";
+  std::ofstream(test::FromUtf8(t_.settingsDir + "/Quandor.Ini"), std::ios::binary) << ini;
+  frmQuandorMain w(t_.env, t_.state);
+  ASSERT_EQ(w.lblFunction[1]->text().toStdString(), " " + longPattern);
+  EXPECT_EQ(w.lblFunction[1]->toolTip().toStdString(), longPattern);
+  EXPECT_TRUE(w.lblFunction[2]->toolTip().isEmpty());
+  w.ShowCentred();
+  // Binds the pattern box's text to F5 from the dialog, which reports its value labels' tips.
+  auto bindToF5 = [&](const std::string& pattern) {
+    std::vector<std::string> dialogTips;
+    w.txtFileName->setText(QString::fromStdString(pattern));
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<frmKeyAsign*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      t_.messages.Answer(mb::kAnswerYes);
+      int key = 116;  // F5
+      d->Form_KeyDown(key, 0);
+      for (int i : {0, 1, 2, 4}) dialogTips.push_back(d->lblFunction[i]->toolTip().toStdString());
+      d->cmdExit_Click();
+    });
+    w.mnu2_0_Click(1);
+    return dialogTips;
+  };
+  EXPECT_EQ(bindToF5(longPattern), (std::vector<std::string>{"", longPattern, "", longPattern}));
+  EXPECT_EQ(w.lblFunction[4]->toolTip().toStdString(), longPattern);
+  // A short binding over a long one takes the tooltip away again.
+  EXPECT_EQ(bindToF5("*.c").back(), "");
+  EXPECT_TRUE(w.lblFunction[4]->toolTip().isEmpty());
+  EXPECT_EQ(w.lblFunction[4]->text().toStdString(), " *.c");
   t_.messages.Answer(mb::kAnswerYes);
   w.close();
 }

@@ -401,5 +401,25 @@ TEST_F(BrowserTest, AnAddThatReachesTheLimitAddsWhatFitsAndSaysHowManyDidNot) {
   EXPECT_TRUE(b.SelectedFiles().empty());
 }
 
+TEST_F(BrowserTest, DroppedFilesAreAddedSortedOnceAndLeaveTheBrowserAlone) {
+  b.Place(work);
+  const std::string sub = Join(work, "sub");
+  browser::cmdAllAdd_Click(b);  // a.txt, b.doc, c.txt
+  b.SelectFiles({"a.txt"});
+  browser::lstFileList_OLEDragDrop(
+      b, {Join(sub, "s.txt"), Join(work, "c.txt"), Join(sub, "s.txt"), Join(work, "a.txt")});
+  EXPECT_EQ(b.chosen, (std::vector<std::string>{Join(work, "a.txt"), Join(work, "b.doc"),
+                                                Join(work, "c.txt"), Join(sub, "s.txt")}));
+  EXPECT_EQ(b.SelectedFiles().size(), 1u);  // the file list's selection is not the drop's
+  EXPECT_EQ(b.Folder(), work);
+
+  // The list's limit holds for a drop as for the add commands.
+  b.chosenLimit = b.chosen.size() + 1;
+  browser::lstFileList_OLEDragDrop(b, {Join(sub, "y.txt"), Join(sub, "x.txt")});
+  EXPECT_EQ(b.chosen.size(), 5u);
+  EXPECT_EQ(b.chosen.back(), Join(sub, "y.txt"));  // taken in the dropped order, then sorted
+  EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
 }  // namespace
 }  // namespace quandor

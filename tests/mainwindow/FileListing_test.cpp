@@ -95,6 +95,23 @@ TEST(ListFilesForSpecTest, RefusesFoldersThatCannotBeRead) {
   }
 }
 
+TEST(ListFilesForSpecTest, MatchesCaseBlindInAnyScriptAndNamesHoldingWildcards) {
+  TempDir dir;
+  const std::string article = "\xCE\x86\xCF\x81\xCE\xB8\xCF\x81\xCE\xBF.txt";  // Άρθρο.txt
+  for (const std::string& name : {article, std::string("\xCE\xB1.txt"), std::string("b.doc")}) {
+    dir.Write(name);
+  }
+  const FileListing greek = ListFilesForSpec(GuardedJoin(dir.str(), "\xCE\xAC*"));  // ά*
+  ASSERT_FALSE(greek.error) << greek.error.text;
+  EXPECT_EQ(greek.names, std::vector<std::string>{article});
+  if (OnWindows()) return;  // no Windows name holds "*" or "?"
+  for (const char* name : {"*x.txt", "**", "?"}) dir.Write(name);
+  EXPECT_EQ(ListFilesForSpec(GuardedJoin(dir.str(), "*.txt")).names,
+            (std::vector<std::string>{"*x.txt", article, "\xCE\xB1.txt"}));
+  EXPECT_EQ(ListFilesForSpec(GuardedJoin(dir.str(), "?")).names, std::vector<std::string>{"?"});
+  EXPECT_EQ(ListFilesForSpec(GuardedJoin(dir.str(), "*.*")).names.size(), 6u);
+}
+
 TEST(ListFilesForSpecTest, KeepsTheFirstEntriesUpToTheLimit) {
   TempDir dir;
   for (const char* name : {"d", "b", "e", "a", "c"}) dir.Write(name);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 
 #include "mainwindow/frmQuandorMain.h"
 #include "support/FileProbe.h"
+#include "support/GuiDragDrop.h"
 #include "support/GuiEnvironment.h"
 #include "toolkit/ChosenList.h"
 #include "toolkit/DriveList.h"
@@ -130,6 +133,31 @@ TEST(MainJob, ChoosingAnUnreadableDriveSaysSoAndPutsTheListsBack) {
   EXPECT_EQ(w.Drive1->drive(), drive);
   EXPECT_EQ(w.Dir1->path(), t.currentDir);
   EXPECT_EQ(w.File1->entries(), (std::vector<std::string>{"x.txt"}));
+}
+
+// Files dropped from a file manager join the chosen files beside those added from the file
+// list, once each and sorted, while the browser stays where it is.
+TEST(MainJob, FilesDroppedOnTheChosenListAreAdded) {
+  test::GuiEnvironment t;
+  const std::string a = t.root.Write("elsewhere/a.txt");
+  const std::string k = t.root.Write("another/k.txt");
+  const std::string z = t.root.Write("current/z.txt");
+  frmQuandorMain w(t.env, t.state);
+  w.ShowCentred();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::mouseClick(w.cmdAllAdd, Qt::LeftButton);
+  ASSERT_EQ(w.lstFileList->entries(), std::vector<std::string>{z});
+
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(z)),
+                QUrl::fromLocalFile(QString::fromStdString(a)),
+                QUrl::fromLocalFile(QString::fromStdString(t.root.str() + "/elsewhere")),
+                QUrl::fromLocalFile(QString::fromStdString(k))});
+  EXPECT_EQ(test::DragAndDrop(*w.lstFileList->viewport(), data, Qt::CopyAction),
+            Qt::CopyAction);
+  EXPECT_EQ(w.lstFileList->entries(), (std::vector<std::string>{k, z, a}));
+  EXPECT_EQ(w.Dir1->path(), t.currentDir);
+  EXPECT_TRUE(t.messages.shown.empty());
 }
 
 }  // namespace

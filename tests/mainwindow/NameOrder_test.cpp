@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
 namespace quandor {
 namespace {
 
@@ -25,6 +29,60 @@ TEST(NameOrderTest, IgnoresCaseAndBreaksTiesByExactText) {
   EXPECT_LT(CompareNames("/a/b/c1", "/a/b/C2"), 0);
   // A difference inside a multi-byte character is compared as that character.
   EXPECT_LT(CompareNames("x\xC3\xA0", "x\xC3\xA1"), 0);
+}
+
+// Names that stress the order: case variants in several scripts, Japanese, bytes that are
+// not UTF-8, long shared beginnings and names that begin other names.
+std::vector<std::string> MixedNames(std::size_t count) {
+  const char* pieces[] = {"a",   "A",   "b",   "_",   ".",   "~",   "file0000", "FILE0000",
+                          "\xE3\x81\x82",             // hiragana a
+                          "\xE3\x82\xA2",             // katakana a
+                          "\xEF\xBD\xB1",             // half-width katakana a
+                          "\xE6\xBC\xA2",             // kanji
+                          "\xCE\xAC", "\xCE\x86",     // Greek alpha with tonos, both cases
+                          "\xC3\xA9", "\xC3\x89",     // e acute, both cases
+                          "\xF0\x90\x90\x80",         // Deseret, beyond 16 bits
+                          "\xC0\xAA", "\xFF", "\x80"};  // not UTF-8
+  std::vector<std::string> names;
+  std::uint32_t seed = 12345;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string name;
+    seed = seed * 1103515245 + 12345;
+    const std::size_t length = 1 + (seed >> 16) % 5;
+    for (std::size_t k = 0; k < length; ++k) {
+      seed = seed * 1103515245 + 12345;
+      name += pieces[(seed >> 16) % std::size(pieces)];
+    }
+    names.push_back(name);
+  }
+  return names;
+}
+
+TEST(NameOrderTest, KeyOrderIsTheComparisonOrderAndALimitKeepsTheFirstNames) {
+  const std::vector<std::string> names = MixedNames(3000);
+  std::vector<std::string> compared = names;
+  std::stable_sort(compared.begin(), compared.end(), NameLess{});
+  std::vector<std::string> keyed = names;
+  SortNames(keyed);
+  EXPECT_EQ(keyed, compared);
+  for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{700}, names.size()}) {
+    std::vector<std::string> first = names;
+    SortNames(first, limit);
+    EXPECT_EQ(first, std::vector<std::string>(compared.begin(), compared.begin() + limit))
+        << "limit " << limit;
+  }
+}
+
+TEST(NameOrderTest, CapitalAndSmallFormsShareAKeyInEveryScript) {
+  // Greek with tonos, Armenian, Cyrillic with upturn, circled letters, Deseret.
+  EXPECT_EQ(NameKey("\xCE\x86\xCE\xA1"), NameKey("\xCE\xAC\xCF\x81"));
+  EXPECT_EQ(NameKey("\xD4\xB1\xD2\x90"), NameKey("\xD5\xA1\xD2\x91"));
+  EXPECT_EQ(NameKey("\xE2\x92\xB6x"), NameKey("\xE2\x93\x90X"));
+  EXPECT_EQ(NameKey("\xF0\x90\x90\x80"), NameKey("\xF0\x90\x90\xA8"));
+  EXPECT_NE(NameKey("\xC0\xAA"), NameKey("*"));
+  EXPECT_NE(NameKey("\xE3\x81\x82"), NameKey("\xE3\x82\xA2"));
+  EXPECT_LT(CompareNames("\xCE\x86x", "\xCE\xACy"), 0);
+  EXPECT_GT(CompareNames("\xCE\xAC", "\xCE\x86"), 0);  // equal keys: the exact text decides
 }
 
 TEST(NameOrderTest, MergeKeepsOrderAndTellsWhereOldEntriesWent) {

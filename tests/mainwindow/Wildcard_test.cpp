@@ -11,6 +11,14 @@ struct WildcardCase {
   bool matches;
 };
 
+template <std::size_t N>
+void ExpectCases(const WildcardCase (&cases)[N]) {
+  for (const auto& c : cases) {
+    EXPECT_EQ(FilePattern(c.pattern).Matches(c.name), c.matches)
+        << "pattern \"" << c.pattern << "\" name \"" << c.name << "\"";
+  }
+}
+
 TEST(FilePatternTest, MatchesAsWindowsDoesWithoutRegardToCase) {
   const WildcardCase cases[] = {
       {"*", "anything.txt", true},
@@ -58,10 +66,80 @@ TEST(FilePatternTest, MatchesAsWindowsDoesWithoutRegardToCase) {
       {"\xC3\x84*", "\xC3\xA4pfel", true},  // Latin-1 capital A umlaut
       {"\xE3\x81\x82*", "\xE3\x81\x84", false},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(FilePattern(c.pattern).Matches(c.name), c.matches)
-        << "pattern \"" << c.pattern << "\" name \"" << c.name << "\"";
+  ExpectCases(cases);
+}
+
+TEST(FilePatternTest, WildcardsMatchEveryCharacterAndBrokenBytesStayBytes) {
+  const WildcardCase cases[] = {
+      // "*" and "?" in a name are characters like any other.
+      {"*.txt", "*x.txt", true},
+      {"*.*", "**", true},
+      {"*", "*", true},
+      {"?", "*", true},
+      {"?", "?", true},
+      {"a?c", "a*c", true},
+      {"*?", "?", true},
+      {"*b", "*?b", true},
+      {"?.txt", "??.txt", false},
+      // C0 AA is an overlong "*": two bytes that are no character, never a wildcard.
+      {"\xC0\xAA", "abc", false},
+      {"\xC0\xAA", "\xC0\xAA", true},
+      {"\xC0\xAA.txt", "a.txt", false},
+      {"a\xC0\xAA", "a*", false},
+      {"*", "\xC0\xAA", true},
+      {"??", "\xC0\xAA", true},
+      {"?", "\xC0\xAA", false},
+      // E0 80 AE is an overlong ".", ED B2 80 an encoded surrogate: bytes, not characters.
+      {"*.", "a\xE0\x80\xAE", true},
+      {"a.*", "a\xE0\x80\xAE", false},
+      {"???", "\xED\xB2\x80", true},
+      {"\xED\xB2\x80", "\x80", false},
+      {"a?c", "a\xE3\x81"
+              "c",
+       false},  // a truncated sequence is two bytes
+      {"a??c", "a\xE3\x81"
+               "c",
+       true},
+  };
+  ExpectCases(cases);
+}
+
+// Capital and small forms of one letter, from scripts beyond Latin and basic Greek and
+// Cyrillic; each pair matches both ways.
+TEST(FilePatternTest, CaseBlindForEveryScript) {
+  struct Pair {
+    const char* capital;
+    const char* small;
+  };
+  const Pair pairs[] = {
+      {"\xCE\x86", "\xCE\xAC"},                  // Greek alpha with tonos
+      {"\xCE\x8F", "\xCF\x8E"},                  // Greek omega with tonos
+      {"\xE1\xBA\xA0", "\xE1\xBA\xA1"},          // Vietnamese a with dot below
+      {"\xC6\xAF", "\xC6\xB0"},                  // Vietnamese u with horn
+      {"\xD2\x90", "\xD2\x91"},                  // Ukrainian ghe with upturn
+      {"\xD4\xB1", "\xD5\xA1"},                  // Armenian ayb
+      {"\xE1\x82\xA0", "\xE2\xB4\x80"},          // Georgian an (Asomtavruli, Nuskhuri)
+      {"\xE2\x85\xAB", "\xE2\x85\xBB"},          // Roman numeral twelve
+      {"\xE2\x92\xB6", "\xE2\x93\x90"},          // circled a
+      {"\xC7\x84", "\xC7\x86"},                  // Latin dz with caron
+      {"\xC8\xA0", "\xC6\x9E"},                  // Latin n with long right leg
+      {"\xE1\x8E\xA0", "\xEA\xAD\xB0"},          // Cherokee a
+      {"\xF0\x90\x90\x80", "\xF0\x90\x90\xA8"},  // Deseret long i, beyond 16 bits
+  };
+  for (const Pair& p : pairs) {
+    const std::string capital = p.capital;
+    const std::string small = p.small;
+    EXPECT_TRUE(FilePattern(small + "*").Matches(capital + "rest.txt")) << capital;
+    EXPECT_TRUE(FilePattern(capital + "*").Matches(small + "rest.txt")) << small;
+    EXPECT_TRUE(FilePattern("x" + small + "?.txt").Matches("X" + capital + "1.TXT")) << small;
+    EXPECT_FALSE(FilePattern(small + "*").Matches("a" + capital)) << small;
   }
+  // "ά*" lists "Άρθρο.txt".
+  EXPECT_TRUE(FilePattern("\xCE\xAC*").Matches("\xCE\x86\xCF\x81\xCE\xB8\xCF\x81\xCE\xBF.txt"));
+  // Sharp s has no one-character capital: it stays apart from "ss".
+  EXPECT_FALSE(FilePattern("\xC3\x9F").Matches("ss"));
+  // Hiragana a is not katakana a.
+  EXPECT_FALSE(FilePattern("\xE3\x81\x82").Matches("\xE3\x82\xA2"));
 }
 
 TEST(FilePatternTest, EmptyPatternMatchesNothing) {

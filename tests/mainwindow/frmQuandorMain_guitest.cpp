@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -10,7 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "mainwindow/MainWindowDesign.h"
 #include "mainwindow/frmQuandorMain.h"
+#include "support/GuiAccessibleNames.h"
 #include "support/GuiEnvironment.h"
 #include "toolkit/ChosenList.h"
 #include "toolkit/DriveList.h"
@@ -187,6 +190,37 @@ TEST_F(MainWindowTest, TabOrderFollowsTheDesignStartingAtTheDriveList) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
   EXPECT_EQ(seen, expected);
+}
+
+TEST_F(MainWindowTest, AssistiveToolsReadTheNameOfEveryControl) {
+  auto w = Open();
+  test::ExpectNamedAsDesigned(*w, MainWindowDesign().controls);
+  // One of each way a name reaches the tools: a combo box through its label, a text box, a
+  // list whose label already names the text box, a button's caption.
+  const std::pair<const char*, const char*> names[] = {
+      {"Drive1", "ドライブ"},
+      {"cmbSecond", "秒"},
+      {"txtFileName", "ファイル名"},
+      {"File1", "ファイル名"},
+      {"cmdAllErase", "<< 一覧から全て削除"},
+  };
+  for (const auto& [control, name] : names) {
+    EXPECT_EQ(test::AccessibleNameOf(*w, control).toStdString(), name) << control;
+  }
+  // The text field of a date box, which takes the keys, carries the name as well.
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(w->cmbMonth->lineEdit());
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->text(QAccessible::Name).toStdString(), "月");
+
+  // On a ten-key keyboard the value labels take their keys' new names.
+  t_.env.keyboardTypeCode = 1;
+  frmQuandorMain tenKeys(t_.env, t_.state);
+  EXPECT_EQ(test::AccessibleNameOf(tenKeys, "lblFunction(9)").toStdString(), "f･10");
+  EXPECT_EQ(test::AccessibleNameOf(tenKeys, "lblMidasi(9)").toStdString(), "f･10");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(tenKeys.lblFunction[9])
+                ->text(QAccessible::Name)
+                .toStdString(),
+            "f･10");
 }
 
 TEST_F(MainWindowTest, TheDateBoxesStartFromOneReadingOfTheClock) {

@@ -186,6 +186,69 @@ TEST(GetIniFile, ValuesRoundTripWhole) {
   }
 }
 
+// Values that a profile lookup would change if they were written as they are (quotes of their
+// own, spaces the lookup removes) still come back byte for byte, as bindings and in LastPath;
+// they are written wrapped in one more pair of double quotes.
+TEST(PutIniFile, EveryValueComesBackByteForByte) {
+  struct Case {
+    std::string value;
+    std::string written;  // the line's text after "=", where it matters
+  };
+  const Case cases[] = {
+      {"\"*.txt\"", "\"\"*.txt\"\""},
+      {"'a b'", "\"'a b'\""},
+      {"*.txt\t", "\"*.txt\t\""},
+      {"\t*.txt", ""},
+      {"\v*.txt\f", ""},
+      {"*.txt\x1A", ""},
+      {"\"", "\""},
+      {"\"\"", "\"\"\"\""},
+      {"'", ""},
+      {"\"a'", "\"a'"},
+      {"\"a\"b\"", ""},
+      {";x=[y]", ";x=[y]"},
+      {"\"\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF\"", ""},  // "データ"
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    bool exact = false;
+    const std::string bytes = platform::ToAnsi(c.value, &exact);
+    if (!exact) continue;  // a Windows code page without these characters writes them empty
+    IniFixture f;
+    f.state.FuncKey[0] = c.value;
+    f.state.FuncKey[11] = c.value;
+    f.window.folder = f.dir.str();
+    f.window.pattern = c.value;
+    PutIniFile(f.state, f.window, f.messages);
+    if (!c.written.empty()) {
+      EXPECT_NE(f.FileBytes().find("\r\nF1=" + c.written + "\r\n"), std::string::npos);
+    }
+
+    SharedState next;
+    next.IniDir = f.state.IniDir;
+    RecordingWindow window;
+    EXPECT_TRUE(GetIniFile(next, window));
+    EXPECT_EQ(next.FuncKey, f.state.FuncKey);
+    EXPECT_EQ(window.moves, std::vector<std::string>{"spec:" + Below(f.dir.str(), c.value)});
+  }
+}
+
+// As in a C string, a NUL ends a value: what follows it is neither written nor read.
+TEST(PutIniFile, ANulEndsAValue) {
+  IniFixture f;
+  f.state.FuncKey[0] = std::string("*.a\0\r\nF2=x", 10);
+  f.window.folder = f.dir.str();
+  PutIniFile(f.state, f.window, f.messages);
+  const std::string bytes = f.FileBytes();
+  EXPECT_NE(bytes.find("\r\nF1=*.a\r\nF2=\r\n"), std::string::npos);
+  EXPECT_EQ(bytes.find('\0'), std::string::npos);
+  SharedState next;
+  next.IniDir = f.state.IniDir;
+  RecordingWindow window;
+  EXPECT_TRUE(GetIniFile(next, window));
+  EXPECT_EQ(next.FuncKey[0], "*.a");
+}
+
 TEST(GetIniFile, MakeLogFileSetsTheMarkOnlyForOneAndOtherTextEndsTheReading) {
   struct Case {
     const char* value;

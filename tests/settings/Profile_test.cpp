@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string_view>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -21,6 +22,7 @@
 #include "platform/Platform.h"
 #include "settings/IniFile.h"
 #include "settings/RecordingWindow.h"
+#include "support/PlatformFacts.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"
 
@@ -36,29 +38,54 @@ std::string ReadBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TEST(ReadProfileString, FollowsTheRulesOfTheIniForm) {
+// One lookup in the settings file of a folder.
+std::string Lookup(const std::string& iniDir, const char* section, const char* key) {
+  return platform::ProfileFile(iniDir).GetString(section, key);
+}
+
+// The same table runs against our own reader on Linux and against GetPrivateProfileStringA
+// under Wine, so the two read hand-edited files alike.
+TEST(ProfileFile, FollowsTheRulesOfTheIniForm) {
+  using namespace std::string_view_literals;
   struct Case {
     const char* what;
-    const char* file;
+    std::string_view file;
     const char* section;
     const char* key;
-    const char* value;
+    std::string_view value;
   };
   const Case cases[] = {
       {"plain", "[File]\r\nLastPath=x\r\n", "File", "LastPath", "x"},
       {"names without regard to case", "[FILE]\r\nlastpath=x\r\n", "File", "LastPath", "x"},
       {"spaces around name and value", "[File]\r\n  LastPath  =  a b  \r\n", "File", "LastPath",
        "a b"},
+      {"tab, VT, FF and Ctrl+Z around a value", "[S]\r\nA=\t\v\032a\f\t\r\n", "S", "A", "a"},
       {"value after the first =", "[File]\r\nLastPath=a=b\r\n", "File", "LastPath", "a=b"},
       {"double quotes", "[File]\r\nLastPath=\" a \"\r\n", "File", "LastPath", " a "},
       {"single quotes", "[File]\r\nLastPath='a'\r\n", "File", "LastPath", "a"},
+      {"one pair of quotes only", "[S]\r\nA=\"\"x\"\"\r\n", "S", "A", "\"x\""},
+      {"spaces kept inside quotes", "[S]\r\nA=\"\ta\f\" \r\n", "S", "A", "\ta\f"},
+      {"a pair of quotes alone", "[S]\r\nA=\"\"\r\n", "S", "A", ""},
+      {"one quote alone", "[S]\r\nA=\"\r\n", "S", "A", "\""},
       {"unmatched quotes stay", "[File]\r\nLastPath=\"a'\r\n", "File", "LastPath", "\"a'"},
+      {"a NUL ends the value", "[S]\r\nA=x\0y\r\nB=2\r\n"sv, "S", "A", "x"},
+      {"the line goes on after a NUL", "[S]\r\nA=x\0y\r\nB=2\r\n"sv, "S", "B", "2"},
+      {"a NUL inside quotes", "[S]\r\nA=\"x\0y\"\r\n"sv, "S", "A", "\"x"},
       {"first of two keys", "[File]\r\nA=1\r\nA=2\r\n", "File", "A", "1"},
       {"first section of a name", "[S]\r\nA=1\r\n[T]\r\nB=2\r\n[S]\r\nB=3\r\n", "S", "B", ""},
       {"key of the next section", "[S]\r\nA=1\r\n[T]\r\nB=2\r\n", "S", "B", ""},
+      {"spaces inside the brackets", "[ File ]\r\nB=2\r\n", "File", "B", "2"},
+      {"text after the bracket", "[File] x\r\nB=2\r\n", "File", "B", "2"},
+      {"[ without ] is no section", "[S]\r\nA=1\r\n[File\r\nB=2\r\n", "S", "B", "2"},
+      {"[ without ] opens nothing", "[S]\r\nA=1\r\n[File\r\nB=2\r\n", "File", "B", ""},
       {"comment", "[S]\r\n;A=1\r\nA=2\r\n", "S", "A", "2"},
       {"line of one carriage return", "[S]\r\n\r\r\n[T]\r\n\r\r\nA=1\r\n", "T", "A", "1"},
       {"line feeds alone", "[S]\nA=1\n", "S", "A", "1"},
+      {"carriage returns alone", "[S]\rA=1\rB=2\r", "S", "B", "2"},
+      {"a carriage return inside a line", "[S]\r\nA=1\rB=2\r\n", "S", "A", "1"},
+      {"the line after it", "[S]\r\nA=1\rB=2\r\n", "S", "B", "2"},
+      {"UTF-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nA=1\r\n", "S", "A", "1"},
+      {"UTF-16LE byte-order mark", "\xFF\xFE[\0S\0]\0\r\0\n\0A\0=\0x\0\r\0\n\0"sv, "S", "A", "x"},
       {"key before any section", "A=1\r\n[S]\r\n", "S", "A", ""},
       {"missing key", "[S]\r\nA=1\r\n", "S", "B", ""},
       {"missing section", "[S]\r\nA=1\r\n", "T", "A", ""},
@@ -67,43 +94,102 @@ TEST(ReadProfileString, FollowsTheRulesOfTheIniForm) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
-    dir.Write("Quandor.Ini", c.file);
-    EXPECT_EQ(platform::ReadProfileString(dir.str(), c.section, c.key), c.value);
+    dir.Write("Quandor.Ini", std::string(c.file));
+    EXPECT_EQ(Lookup(dir.str(), c.section, c.key), c.value);
   }
   TempDir empty;
-  EXPECT_EQ(platform::ReadProfileString(empty.str(), "S", "A"), "") << "no file";
+  EXPECT_EQ(Lookup(empty.str(), "S", "A"), "") << "no file";
 }
 
-TEST(ReadProfileString, ReadsAFileWrittenInCodePage932) {
+// A file from a Japanese Windows machine in each form Windows reads. Line 1 in code page 932
+// (3B C9 D9 ...) is not UTF-8, so the whole file is code page 932, and F3's ﾃｨ (C3 A8) stays
+// ﾃｨ although those two bytes alone would be UTF-8.
+TEST(ProfileFile, ReadsTheEncodingsOfAWindowsFile) {
+  const std::string lastPath = "C:\\\xE3\x82\xBD\xE3\x83\x95\xE3\x83\x88\\*.*";  // C:\ソフト\*.*
+  const std::string halfWidth = "\xEF\xBE\x83\xEF\xBD\xA8";                      // ﾃｨ
+  if (!kLinux && test::AnsiCodePage() != 932) GTEST_SKIP() << "the ANSI code page is not 932";
   // ソ is 83 5C: its second byte is the backslash, which must not split or change it.
-  const std::string sjis =
-      "\x3B\xC9\xD9\xCA\xDE\xBD\r\n[File]\r\nLastPath=C:\\\x83\x5C\x83\x74\x83\x67\\*.*\r\n";
-  const std::string utf8 = "C:\\\xE3\x82\xBD\xE3\x83\x95\xE3\x83\x88\\*.*";  // C:\ソフト\*.*
-  if (!kLinux && platform::FromAnsi("\x83\x5C") != "\xE3\x82\xBD") {
-    GTEST_SKIP() << "the ANSI code page is not 932";
+  const std::string cp932 =
+      "\x3B\xC9\xD9\xCA\xDE\xBD\r\n[Function Key]\r\nF3=\xC3\xA8\r\n\r\r\n[File]\r\n"
+      "LastPath=C:\\\x83\x5C\x83\x74\x83\x67\\*.*\r\n";
+  const std::string utf8 = ";\xEF\xBE\x89\r\n[Function Key]\r\nF3=" + halfWidth +
+                           "\r\n\r\r\n[File]\r\nLastPath=" + lastPath + "\r\n";
+  std::string utf16 = "\xFF\xFE";
+  for (const char32_t c : std::u32string{U";ﾉ\r\n[Function Key]\r\nF3=ﾃｨ\r\n[File]\r\n"
+                                         U"LastPath=C:\\ソフト\\*.*\r\n"}) {
+    utf16 += static_cast<char>(c & 0xFF);
+    utf16 += static_cast<char>(c >> 8);
   }
-  TempDir dir;
-  dir.Write("Quandor.Ini", sjis);
-  EXPECT_EQ(platform::ReadProfileString(dir.str(), "File", "LastPath"), utf8);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool linuxOnly;
+  };
+  const Case cases[] = {
+      {"code page 932", cp932, false},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + utf8, false},
+      {"UTF-16LE with a byte-order mark", utf16, false},
+      {"UTF-8 without a mark (Windows reads it in its code page)", utf8, true},
+  };
+  for (const Case& c : cases) {
+    if (c.linuxOnly && !kLinux) continue;
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    dir.Write("Quandor.Ini", c.bytes);
+    EXPECT_EQ(Lookup(dir.str(), "File", "LastPath"), lastPath);
+    EXPECT_EQ(Lookup(dir.str(), "Function Key", "F3"), halfWidth);
+  }
 }
 
-#ifndef _WIN32
-TEST(ReadProfileString, AStrayByteOnOneLineLeavesTheUtf8LinesAsWritten) {
-  // A Latin-1 "é" (E9) on F2's line; F1 holds a Japanese folder in UTF-8.
-  const std::string japanese = "/home/u/\xE6\x97\xA5\xE6\x9C\xAC/*.*";  // 日本
-  TempDir dir;
-  dir.Write("Quandor.Ini", "[Function Key]\r\nF1=" + japanese + "\r\nF2=caf\xE9\r\n");
-  EXPECT_EQ(platform::ReadProfileString(dir.str(), "Function Key", "F1"), japanese);
-  EXPECT_FALSE(platform::ReadProfileString(dir.str(), "Function Key", "F2").empty());
-}
-#endif
-
-TEST(ReadProfileString, ReadsValuesLongerThanAnOldBuffer) {
+TEST(ProfileFile, ReadsValuesLongerThanAnOldBuffer) {
   TempDir dir;
   const std::string value(5000, 'v');
   dir.Write("Quandor.Ini", "[S]\r\nA=" + value + "\r\n");
-  EXPECT_EQ(platform::ReadProfileString(dir.str(), "S", "A"), value);
+  EXPECT_EQ(Lookup(dir.str(), "S", "A"), value);
 }
+
+#ifndef _WIN32
+// Only the first megabyte is read, and the line that the bound cuts is not read at all.
+TEST(ProfileFile, ReadsOnlyTheFirstMegabyteOfALargerFile) {
+  const std::size_t limit = platform::kProfileReadLimit;
+  auto fileWith = [](std::size_t lineStart, const std::string& line) {
+    std::string bytes = "[S]\r\nA=1\r\n;";
+    bytes.append(lineStart - bytes.size() - 2, 'x');
+    bytes += "\r\n" + line + "C=3\r\n";
+    return bytes;
+  };
+  TempDir dir;
+  dir.Write("Quandor.Ini", fileWith(limit - 5, "B=2\r\n"));  // ends right at the bound
+  EXPECT_EQ(Lookup(dir.str(), "S", "A"), "1");
+  EXPECT_EQ(Lookup(dir.str(), "S", "B"), "2");
+  EXPECT_EQ(Lookup(dir.str(), "S", "C"), "");
+  dir.Write("Quandor.Ini", fileWith(limit - 3, "B=22\r\n"));  // cut after "B=2"
+  EXPECT_EQ(Lookup(dir.str(), "S", "A"), "1");
+  EXPECT_EQ(Lookup(dir.str(), "S", "B"), "");
+}
+
+// The reader takes the file as it was when the reading began, whatever happens to it during
+// the fourteen lookups (Windows asks the system at each lookup instead).
+TEST(GetIniFile, ReadsTheFileOnceForAllFourteenLookups) {
+  TempDir dir;
+  dir.Write("Quandor.Ini", "[Function Key]\r\nF1=*.a\r\nF2=*.b\r\n[File]\r\nMakeLogFile=1\r\n" +
+                               ("LastPath=" + dir.str() + "/*.*\r\n"));
+  struct RewritingWindow : test::RecordingWindow {
+    const TempDir* dir = nullptr;
+    void SetFunctionLabel(int index, const std::string& caption) override {
+      RecordingWindow::SetFunctionLabel(index, caption);
+      if (index == 0) dir->Write("Quandor.Ini", "[Function Key]\r\nF2=*.new\r\n");
+    }
+  } window;
+  window.dir = &dir;
+  SharedState state;
+  state.IniDir = dir.str();
+  EXPECT_TRUE(GetIniFile(state, window));
+  EXPECT_EQ(state.FuncKey[1], "*.b");
+  EXPECT_TRUE(window.logFile);
+  EXPECT_EQ(window.moves, std::vector<std::string>{"spec:" + dir.str() + "/*.*"});
+}
+#endif
 
 #ifndef _WIN32
 // Sets or unsets an environment variable for the life of the object.

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
+#include <filesystem>
 
+#include "support/GuiDragDrop.h"
+#include "support/TempDir.h"
 #include "toolkit/ChosenList.h"
 
 namespace quandor {
@@ -20,6 +25,36 @@ class ChosenListTest : public ::testing::Test {
   }
   ChosenList list;
 };
+
+// A drop from a file manager: the local files in their order, as full paths; the folder, the
+// web address and the file that is gone are left out. A drop is always taken as a copy.
+TEST_F(ChosenListTest, ADropOffersItsLocalFilesAsACopy) {
+  test::TempDir temp;
+  const std::string b = temp.Write("b.txt"), a = temp.Write("with space/a.txt");
+  std::filesystem::create_directory(temp.path() / "folder");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(b)),
+                QUrl::fromLocalFile(QString::fromStdString(temp.str() + "/folder")),
+                QUrl(QStringLiteral("https://example.org/c.txt")),
+                QUrl::fromLocalFile(QString::fromStdString(temp.str() + "/gone.txt")),
+                QUrl::fromLocalFile(QString::fromStdString(a))});
+  std::vector<std::vector<std::string>> offered;
+  list.onFilesDropped = [&](const std::vector<std::string>& files) { offered.push_back(files); };
+
+  EXPECT_EQ(test::DragAndDrop(*list.viewport(), data, Qt::CopyAction | Qt::MoveAction),
+            Qt::CopyAction);
+  EXPECT_EQ(offered, (std::vector<std::vector<std::string>>{{b, a}}));
+
+  // Only a move offered, or no local file: nothing is offered on.
+  EXPECT_EQ(test::DragAndDrop(*list.viewport(), data, Qt::MoveAction), Qt::IgnoreAction);
+  QMimeData web;
+  web.setUrls({QUrl(QStringLiteral("https://example.org/c.txt"))});
+  test::DragAndDrop(*list.viewport(), web, Qt::CopyAction);
+  QMimeData text;
+  text.setText(QStringLiteral("/etc/hostname"));
+  EXPECT_EQ(test::DragAndDrop(*list.viewport(), text, Qt::CopyAction), Qt::IgnoreAction);
+  EXPECT_EQ(offered.size(), 1u);
+}
 
 TEST_F(ChosenListTest, AddsBySortedMergeWithoutRegardToCase) {
   list.add({"/d/b", "/d/D"});

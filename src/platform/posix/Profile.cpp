@@ -1,151 +1,41 @@
-// The settings file on Linux: the user's configuration folder, our own INI lookup (following
-// the rules Windows' profile functions show), and replacement by rename.
+// The settings file on Linux: the user's configuration folder, and the file read once for all
+// its lookups.
 #include "platform/Profile.h"
 
 #include <fcntl.h>
-#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <optional>
-#include <string_view>
 
-#include "common/Text.h"
+#include "platform/posix/ProfileText.h"
 
 namespace platform {
 namespace {
 
-constexpr std::string_view kWhitespace = " \t\r\v\f";
-
-std::string_view TrimSpace(std::string_view text) {
-  const auto first = text.find_first_not_of(kWhitespace);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(kWhitespace);
-  return text.substr(first, last - first + 1);
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-// Code page 932 as Windows has it ("\" stays "\"); a byte it cannot decode becomes U+FFFD.
-std::string DecodeCp932(const std::string& bytes) {
-  iconv_t cd = iconv_open("UTF-8", "CP932");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return bytes;
-  std::string out;
-  char* in = const_cast<char*>(bytes.data());
-  std::size_t inLeft = bytes.size();
-  char buffer[1024];
-  while (inLeft > 0) {
-    char* outPtr = buffer;
-    std::size_t outLeft = sizeof buffer;
-    const std::size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-    out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-    if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
-      out += "\xEF\xBF\xBD";
-      ++in;
-      --inLeft;
-    }
-  }
-  iconv_close(cd);
-  return out;
-}
-
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The file's text as UTF-8, line by line: a line that is UTF-8 already is kept, any other is
-// read as code page 932, the code page of a file written on a Japanese Windows machine. One
-// stray byte thus never changes how the other lines read.
-std::string DecodeFile(std::string bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-  std::string text;
-  text.reserve(bytes.size());
-  std::string_view rest(bytes);
-  for (;;) {
-    const auto end = rest.find('\n');
-    const std::string_view line = rest.substr(0, end);
-    text += quandor::IsValidUtf8(line) ? std::string(line) : DecodeCp932(std::string(line));
-    if (end == std::string_view::npos) break;
-    text += '\n';
-    rest.remove_prefix(end + 1);
-  }
-  return text;
-}
-
-// Finds the key in the first section of that name. Section and key names are compared
-// without regard to case; the first of two equal keys wins; ";" begins a comment line.
-std::string Lookup(std::string_view text, std::string_view section, std::string_view key) {
-  bool inSection = false;
-  while (!text.empty()) {
-    const auto end = text.find('\n');
-    std::string_view line = TrimSpace(text.substr(0, end));
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (line.empty() || line.front() == ';') continue;
-    if (line.front() == '[') {
-      if (inSection) return {};  // only the first section of the name counts
-      line.remove_prefix(1);
-      const auto close = line.rfind(']');
-      if (close != std::string_view::npos) line = line.substr(0, close);
-      inSection = EqualNoCase(TrimSpace(line), section);
-      continue;
-    }
-    if (!inSection) continue;
-    const auto equals = line.find('=');
-    if (!EqualNoCase(TrimSpace(line.substr(0, equals)), key)) continue;
-    if (equals == std::string_view::npos) return {};
-    std::string_view value = TrimSpace(line.substr(equals + 1));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()) {
-      value = value.substr(1, value.size() - 2);
-    }
-    return std::string(value);
-  }
-  return {};
-}
-
-bool IsFolder(const std::string& path) {
+// The first kProfileReadLimit bytes of a regular file, and whether it goes on beyond them.
+// Anything else (a FIFO, a device) reads as no file, without waiting on it.
+std::string ReadProfileBytes(const std::string& path, bool& cut) {
+  cut = false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return {};
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Creates the folder and any missing parents (mode 0777 less the umask).
-bool CreateFolders(const std::string& folder, int& errorNumber) {
-  if (folder.empty() || IsFolder(folder)) return true;
-  const auto slash = folder.find_last_of('/');
-  if (slash != std::string::npos && slash > 0 &&
-      !CreateFolders(folder.substr(0, slash), errorNumber)) {
-    return false;
-  }
-  // A configuration folder is the user's own, as the XDG rules ask.
-  if (::mkdir(folder.c_str(), 0700) == 0 || (errno == EEXIST && IsFolder(folder))) return true;
-  errorNumber = errno;
-  return false;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
+  std::string bytes;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    bytes.resize(kProfileReadLimit + 1);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
     }
-    done += static_cast<std::size_t>(n);
+    cut = done > kProfileReadLimit;
+    bytes.resize(cut ? kProfileReadLimit : done);
   }
-  return true;
+  ::close(fd);
+  return bytes;
 }
 
 }  // namespace
@@ -176,61 +66,16 @@ bool PlainFileExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::string ReadProfileString(const std::string& iniDir, const std::string& section,
-                              const std::string& key) {
+ProfileFile::ProfileFile(const std::string& iniDir) : iniDir_(iniDir) {
   const std::string path = SettingsFilePath(iniDir);
-  if (path.empty()) return {};
-  auto bytes = ReadWholeFile(path);
-  if (!bytes) return {};
-  return Lookup(DecodeFile(std::move(*bytes)), section, key);
+  if (path.empty()) return;
+  bool cut = false;
+  const std::string bytes = ReadProfileBytes(path, cut);
+  text_ = posix::DecodeProfileBytes(bytes, cut);
 }
 
-bool ReplaceFileContents(const std::string& givenPath, const std::string& bytes, int& errorNumber) {
-  // A settings file that is a symbolic link is replaced where the link points, so the link
-  // stays a link.
-  std::string path = givenPath;
-  if (char* real = ::realpath(givenPath.c_str(), nullptr)) {
-    path = real;
-    std::free(real);
-  }
-  const auto slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "."
-                             : slash == 0               ? "/"
-                                                        : path.substr(0, slash);
-  if (!CreateFolders(folder, errorNumber)) return false;
-
-  // A name of our own next to the target, so the rename stays inside one file system.
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; fd < 0; ++attempt) {
-    temp = path + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && (errno != EEXIST || attempt >= 100)) {
-      errorNumber = errno;
-      return false;
-    }
-  }
-  // The new file keeps the old one's permissions.
-  struct stat old {};
-  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    ::fchmod(fd, old.st_mode & 07777);
-  }
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  int error = ok ? 0 : errno;
-  if (::close(fd) != 0 && ok) ok = false, error = errno;
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false, error = errno;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    errorNumber = error;
-    return false;
-  }
-  // Make the new name itself durable; the file's data is already on the disk.
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
+std::string ProfileFile::GetString(const std::string& section, const std::string& key) const {
+  return posix::LookUpProfileValue(text_, section, key);
 }
 
 }  // namespace platform

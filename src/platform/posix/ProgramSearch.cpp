@@ -1,4 +1,4 @@
-// Program search on Linux: the folders of PATH, as a shell would search them.
+// Program search on Linux: the absolute folders of PATH, in order.
 #include "platform/ProgramSearch.h"
 
 #include <sys/stat.h>
@@ -33,8 +33,9 @@ std::string FindSystemInfoTool() {
       std::size_t end = folders.find(':', start);
       if (end == std::string_view::npos) end = folders.size();
       const std::string_view folder = folders.substr(start, end - start);
-      // An empty entry would mean the current folder; a tool is never taken from there.
-      if (!folder.empty()) {
+      // An empty entry means the current folder, and "." or any other relative entry a folder
+      // that depends on where the program was started: a tool is never taken from there.
+      if (folder.starts_with('/')) {
         std::string candidate(folder);
         if (candidate.back() != '/') candidate += '/';
         candidate += tool;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/TempFileNames.h"
 #include "platform/win32/Utf16.h"
 
 namespace platform {
@@ -63,6 +64,26 @@ bool SameFolder(const std::string& a, const std::string& b) {
                                 static_cast<int>(wb.size()), TRUE) == CSTR_EQUAL;
 }
 
+// Removes the temporary files that earlier saves of this file left behind. A save in progress
+// holds its file open without sharing, so only the files whose process has gone can go.
+void RemoveStaleTempFiles(const std::string& path) {
+  const std::wstring target = Wide(path);
+  std::size_t slash = target.size();
+  while (slash > 0 && !IsSeparator(target[slash - 1])) --slash;
+  const std::string base = win32::Narrow(target.substr(slash));
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = ::FindFirstFileW((target + L".*.tmp").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::string name = win32::Narrow(found.cFileName);
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !TempFileProcess(base, name)) {
+      continue;
+    }
+    ::DeleteFileW((target.substr(0, slash) + found.cFileName).c_str());
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+}
+
 }  // namespace
 
 std::string WindowsDirectory() {
@@ -94,12 +115,13 @@ bool PlainFileExists(const std::string& path) {
           (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
 }
 
-std::string ReadProfileString(const std::string& iniDir, const std::string& section,
-                              const std::string& key) {
+ProfileFile::ProfileFile(const std::string& iniDir) : iniDir_(iniDir) {}
+
+std::string ProfileFile::GetString(const std::string& section, const std::string& key) const {
   // The bare name makes the system look in the Windows directory; any other folder is named.
-  const std::string file = iniDir.empty() || SameFolder(iniDir, WindowsDirectory())
+  const std::string file = iniDir_.empty() || SameFolder(iniDir_, WindowsDirectory())
                                ? std::string(kBareFileName)
-                               : ToAnsi(SettingsFilePath(iniDir));
+                               : ToAnsi(SettingsFilePath(iniDir_));
   std::vector<char> buffer(kProfileBufferSize, '\0');
   const DWORD count = ::GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(),
                                                  kProfileBufferSize, file.c_str());
@@ -115,21 +137,16 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, int&
   while (!folder.empty() && IsSeparator(folder.back())) folder.pop_back();
   if (!CreateFolders(folder, errorNumber)) return false;
 
-  // A name of our own next to the target, so the move stays on one volume.
-  std::wstring temp;
-  HANDLE file = INVALID_HANDLE_VALUE;
-  for (int attempt = 0; file == INVALID_HANDLE_VALUE; ++attempt) {
-    temp = target + L"." + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-           std::to_wstring(attempt) + L".tmp";
-    file = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                         nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-      const DWORD error = ::GetLastError();
-      if ((error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) || attempt >= 100) {
-        errorNumber = static_cast<int>(error);
-        return false;
-      }
-    }
+  RemoveStaleTempFiles(path);
+
+  // One name per process next to the target, so the move stays on one volume. It is open
+  // without sharing until it is moved, which keeps it from other saves' clean-up.
+  const std::wstring temp = Wide(TempFileName(path, ::GetCurrentProcessId()));
+  HANDLE file = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    errorNumber = static_cast<int>(::GetLastError());
+    return false;
   }
   bool ok = WriteAll(file, bytes) && ::FlushFileBuffers(file);
   DWORD error = ok ? 0 : ::GetLastError();

@@ -1,0 +1,239 @@
+#pragma once
+// Shared by the benchmark programs: folders to measure in, the floors (the least work the
+// same job can be done with, written here without any of the program's code), interleaved
+// medians and the report line. Every program measures its floor in the same run, so what is
+// printed is a ratio on this machine as it is now, not a lone time.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/MessageBox.h"
+
+namespace bench {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Answers every question with Yes and every notice with OK, so commands run to their end.
+class YesBox : public quandor::MessageBoxService {
+ public:
+  int Show(const std::string&, int style, const std::string&) override {
+    ++shown;
+    return (style & quandor::mb::kYesNo) ? quandor::mb::kAnswerYes : quandor::mb::kAnswerOk;
+  }
+  int shown = 0;
+};
+
+inline double PeakMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+inline double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+struct Step {
+  std::function<void()> prepare;  // not timed
+  std::function<void()> run;      // timed
+};
+
+inline double TimeOnce(const Step& step) {
+  if (step.prepare) step.prepare();
+  const auto start = Clock::now();
+  step.run();
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Result {
+  double program = 0;
+  std::vector<double> floors;
+  double floorPeakMiB = 0;  // the process's peak after the floors' first runs alone
+  double peakMiB = 0;       // the process's peak after everything
+};
+
+// Runs every floor once, then the program once (both untimed warm-ups), then `runs` rounds
+// of program and floors in turn, so a change in the machine's load falls on both alike.
+inline Result Compare(int runs, const Step& program, const std::vector<Step>& floors) {
+  Result result;
+  for (const Step& floor : floors) TimeOnce(floor);
+  result.floorPeakMiB = PeakMiB();
+  TimeOnce(program);
+  std::vector<double> programTimes;
+  std::vector<std::vector<double>> floorTimes(floors.size());
+  for (int i = 0; i < runs; ++i) {
+    programTimes.push_back(TimeOnce(program));
+    for (std::size_t f = 0; f < floors.size(); ++f) floorTimes[f].push_back(TimeOnce(floors[f]));
+  }
+  result.program = Median(programTimes);
+  for (const auto& times : floorTimes) result.floors.push_back(Median(times));
+  result.peakMiB = PeakMiB();
+  return result;
+}
+
+inline int RunsFor(std::size_t entries) {
+  return entries >= 1000000 ? 3 : entries >= 100000 ? 7 : 11;
+}
+
+// One line per program and floor: what was measured, the medians, their ratio, peak memory.
+inline void Report(const std::string& work, std::size_t entries, const Result& r,
+                   const std::vector<std::string>& floorNames) {
+  for (std::size_t f = 0; f < r.floors.size(); ++f) {
+    const double ratio = r.floors[f] > 0 ? r.program / r.floors[f] : 0.0;
+    std::printf("%-34s %9zu %11.2f %11.2f  %-22s %6.2fx %8.1f %8.1f\n", work.c_str(), entries,
+                r.program, r.floors[f], floorNames[f].c_str(), ratio, r.peakMiB, r.floorPeakMiB);
+  }
+  std::fflush(stdout);
+}
+
+inline void Header() {
+  std::printf("%-34s %9s %11s %11s  %-22s %7s %8s %8s\n", "work", "entries", "program ms",
+              "floor ms", "floor", "ratio", "peak MiB", "floor MiB");
+}
+
+// ---- Folders ----------------------------------------------------------------------------
+
+// The benchmark's folders live under $QUANDOR_BENCH_DIR (scripts/bench: /dev/shm), made once
+// and kept for the next program; a folder is complete when its marker file beside it exists.
+inline fs::path BaseFolder() {
+  const char* dir = std::getenv("QUANDOR_BENCH_DIR");
+  return dir && *dir ? fs::path(dir) : fs::temp_directory_path() / "quandor-bench";
+}
+
+enum class Names { Sequential, Random, Japanese };
+
+inline const char* NamesLabel(Names kind) {
+  switch (kind) {
+    case Names::Sequential: return "in order";
+    case Names::Random: return "random";
+    case Names::Japanese: return "Japanese";
+  }
+  return "";
+}
+
+// `count` distinct names ending in ".txt", except every tenth, which ends in ".log".
+inline std::vector<std::string> MakeNames(Names kind, std::size_t count) {
+  static const char* const kana[] = {"あ", "い", "う", "え", "お", "か", "き", "く", "さ", "し",
+                                     "ア", "イ", "ウ", "カ", "キ", "写", "真", "資", "料", "日",
+                                     "本", "語", "ﾌｧ", "ｲﾙ", "報", "告", "書", "第", "版", "案"};
+  std::mt19937 random(20261220);
+  std::vector<std::string> names;
+  names.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const char* extension = i % 10 == 9 ? ".log" : ".txt";
+    char number[24];
+    std::snprintf(number, sizeof number, "%07zu", i);
+    std::string name;
+    if (kind == Names::Sequential) {
+      name = std::string("file") + number;
+    } else if (kind == Names::Random) {
+      const std::size_t length = 6 + random() % 10;
+      for (std::size_t k = 0; k < length; ++k) {
+        const unsigned letter = random() % 52;
+        name.push_back(static_cast<char>(letter < 26 ? 'a' + letter : 'A' + letter - 26));
+      }
+      name += number;  // distinct
+    } else {
+      const std::size_t length = 3 + random() % 6;
+      for (std::size_t k = 0; k < length; ++k) name += kana[random() % std::size(kana)];
+      name += number;
+    }
+    names.push_back(name + extension);
+  }
+  // Made in a shuffled order, so the folder does not hand them back sorted.
+  std::shuffle(names.begin(), names.end(), random);
+  return names;
+}
+
+inline bool Complete(const fs::path& folder) { return fs::exists(folder.string() + ".done"); }
+
+// Ends the program when the folder cannot be made whole (a full tmpfs runs out of inodes).
+inline void Made(bool made, const fs::path& path) {
+  if (made) return;
+  std::fprintf(stderr, "cannot make %s: %s\n", path.c_str(), std::strerror(errno));
+  std::exit(1);
+}
+
+inline void MarkComplete(const fs::path& folder) {
+  const int fd = ::open((folder.string() + ".done").c_str(), O_CREAT | O_WRONLY, 0644);
+  if (fd >= 0) ::close(fd);
+}
+
+// A folder of empty files.
+inline fs::path FileFolder(const std::string& label, const std::vector<std::string>& names) {
+  const fs::path folder = BaseFolder() / label;
+  if (Complete(folder)) return folder;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (const std::string& name : names) {
+    const int fd = ::open((folder / name).c_str(), O_CREAT | O_WRONLY, 0644);
+    Made(fd >= 0, folder / name);
+    ::close(fd);
+  }
+  MarkComplete(folder);
+  return folder;
+}
+
+// A folder of `count` empty sub-folders.
+inline fs::path SubfolderFolder(std::size_t count) {
+  const fs::path folder = BaseFolder() / ("folders-" + std::to_string(count));
+  if (Complete(folder)) return folder;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (const std::string& name : MakeNames(Names::Random, count)) {
+    Made(::mkdir((folder / name).c_str(), 0755) == 0, folder / name);
+  }
+  MarkComplete(folder);
+  return folder;
+}
+
+inline fs::path EmptyFolder(const std::string& label) {
+  const fs::path folder = BaseFolder() / label;
+  fs::create_directories(folder);
+  return folder;
+}
+
+// ---- Floors -----------------------------------------------------------------------------
+
+// One read of a folder: every name that is not hidden, with whether it is a folder.
+struct FolderRead {
+  std::vector<std::string> files;
+  std::vector<std::string> folders;
+};
+
+inline FolderRead ReadFolder(const fs::path& folder) {
+  FolderRead read;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return read;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;
+    (entry->d_type == DT_DIR ? read.folders : read.files).emplace_back(entry->d_name);
+  }
+  ::closedir(dir);
+  return read;
+}
+
+// Settles: lets the window events that are waiting run, twice, as a shown window needs.
+inline void Settle() {
+  QApplication::processEvents();
+  QApplication::processEvents();
+}
+
+}  // namespace bench

@@ -1,0 +1,62 @@
+// The main job: "設定開始" over a chosen-files list of N files (32,767, the list's limit, by
+// default), against a C loop of open + futimens + close and against coreutils touch, on the
+// same files in the same run.
+//   QT_QPA_PLATFORM=offscreen build/bench/stamp_bench [N]
+#include <sys/wait.h>
+
+#include <cstring>
+
+#include "BenchWindow.h"
+#include "toolkit/ChosenList.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const std::size_t count = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 32767;
+  const std::vector<std::string> names = bench::MakeNames(bench::Names::Sequential, count);
+  const bench::fs::path folder = bench::FileFolder("stamp-" + std::to_string(count), names);
+  std::vector<std::string> paths;
+  for (const std::string& name : names) paths.push_back((folder / name).string());
+
+  bench::WindowWorld world(bench::EmptyFolder("empty"));
+  const auto window = world.Start();
+  bool stamped = true;
+  const bench::Step program{
+      [&] { window->lstFileList->add(paths); },
+      [&] {
+        window->cmdExec_Click();
+        stamped = stamped && window->lstFileList->count() == 0;
+      }};
+
+  // 2001-02-03 10:20:30 local time, as the window's clock gives it.
+  std::tm local{};
+  local.tm_year = 101, local.tm_mon = 1, local.tm_mday = 3, local.tm_hour = 10,
+  local.tm_min = 20, local.tm_sec = 30, local.tm_isdst = -1;
+  const timespec when{std::mktime(&local), 0};
+  const timespec times[2] = {when, when};
+  const bench::Step loop{nullptr, [&] {
+                           for (const std::string& path : paths) {
+                             const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+                             if (fd < 0) continue;
+                             ::futimens(fd, times);
+                             ::close(fd);
+                           }
+                         }};
+  std::vector<char*> touchArgs{const_cast<char*>("touch"), const_cast<char*>("-c"),
+                               const_cast<char*>("-d"),
+                               const_cast<char*>("2001-02-03 10:20:30")};
+  for (const std::string& name : names) touchArgs.push_back(const_cast<char*>(name.c_str()));
+  touchArgs.push_back(nullptr);
+  const bench::Step touch{nullptr, [&] {
+                            const pid_t child = ::fork();
+                            if (child == 0) {
+                              if (::chdir(folder.c_str()) == 0) ::execvp("touch", touchArgs.data());
+                              ::_exit(127);
+                            }
+                            int status = 0;
+                            ::waitpid(child, &status, 0);
+                          }};
+  const bench::Result r = bench::Compare(bench::RunsFor(count), program, {loop, touch});
+  bench::Report("stamp main job", count, r, {"open+futimens+close", "coreutils touch"});
+  if (!stamped || world.box.shown == 0) std::printf("  (the main job did not stamp every file)\n");
+  return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Qt's own texts (context menus of text boxes, standard dialogs) in Japanese, whatever the
+// user's locale, as every other text of the program is.
+class QApplication;
+
+namespace quandor {
+
+// Loads qtbase_ja from Qt's translation folder (Debian: qt6-translations-l10n). False when
+// the file is not there; the Qt texts then stay English.
+bool InstallJapaneseQtTexts(QApplication& app);
+
+}  // namespace quandor

@@ -1,0 +1,286 @@
+// Replacing the settings file: only a settings file is replaced, a killed save leaves neither a
+// torn file nor litter, and the temporary files of saves that have gone are removed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#endif
+
+#include "platform/Platform.h"
+#include "platform/Profile.h"
+#include "settings/IniFile.h"
+#include "settings/RecordingWindow.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TempDir.h"
+
+namespace quandor {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+constexpr const char* kSaveFailed = "設定ファイルを保存できませんでした";
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(test::Utf8(entry.path().filename()));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The settings of one run whose folder is `iniDir`.
+struct Save {
+  SharedState state;
+  test::RecordingWindow window;
+  test::ScriptedMessageBox messages;
+
+  explicit Save(const fs::path& iniDir) {
+    state.IniDir = test::Utf8(iniDir);
+    window.folder = state.IniDir;
+  }
+  void Run() { PutIniFile(state, window, messages); }
+  std::string Layout() const { return IniFileBytes(state, window); }
+};
+
+// A file held as a save in progress holds its temporary file.
+class HeldAsInUse {
+ public:
+  explicit HeldAsInUse(const fs::path& path) {
+#ifdef _WIN32
+    handle_ = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+    held_ = handle_ != INVALID_HANDLE_VALUE;
+#else
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0;
+#endif
+  }
+  ~HeldAsInUse() {
+#ifdef _WIN32
+    if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
+#else
+    if (fd_ >= 0) ::close(fd_);
+#endif
+  }
+  bool held() const { return held_; }
+
+ private:
+#ifdef _WIN32
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+#else
+  int fd_ = -1;
+#endif
+  bool held_ = false;
+};
+
+TEST(PutIniFile, RemovesOnlyTheTemporaryFilesOfSavesThatHaveGone) {
+  TempDir dir;
+  // No process has these ids: their saves have gone.
+  const std::vector<std::string> gone = {"Quandor.Ini.2147483646.tmp",
+                                         "Quandor.Ini.2147483645-0.tmp"};
+  std::vector<std::string> kept = {
+      "Other.Ini.2147483646.tmp",
+      "Quandor.Ini",
+      "Quandor.Ini.12x.tmp",
+      "Quandor.Ini.2147483644.tmp",  // in use by a save whose id means nothing here
+      "Quandor.Ini.bak",
+      "Quandor.Ini.tmp"};
+#ifndef _WIN32
+  kept.push_back("Quandor.Ini.1.tmp");  // its process runs
+#endif
+  for (const auto& name : gone) dir.Write(name, "torn");
+  for (const auto& name : kept) dir.Write(name, "kept");
+  Save save(dir.path());
+  {
+    const HeldAsInUse inUse(dir.path() / "Quandor.Ini.2147483644.tmp");
+    ASSERT_TRUE(inUse.held());
+    save.Run();
+  }
+  EXPECT_TRUE(save.messages.shown.empty());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Names(dir.path()), kept);
+  EXPECT_EQ(ReadBytes(dir.path() / "Quandor.Ini"), save.Layout());
+  EXPECT_EQ(ReadBytes(dir.path() / "Quandor.Ini.2147483644.tmp"), "kept");
+}
+
+#ifndef _WIN32
+// Saves killed half way through (the file-size limit kills the process in its write) never
+// tear the settings file, and the next save takes away what they left.
+TEST(PutIniFile, AKilledSaveLeavesTheOldFileAndNoLitter) {
+  TempDir dir;
+  const std::string old = "[File]\r\nMakeLogFile=1\r\nLastPath=/old/*.*\r\n";
+  dir.Write("Quandor.Ini", old);
+  Save save(dir.path());
+  save.state.FuncKey[0] = std::string(4000, 'k');
+  for (int kill = 0; kill < 3; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const rlimit noCore{0, 0};
+      ::setrlimit(RLIMIT_CORE, &noCore);
+      std::signal(SIGXFSZ, SIG_DFL);
+      const rlimit small{100, RLIM_INFINITY};
+      ::setrlimit(RLIMIT_FSIZE, &small);
+      save.Run();
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+    EXPECT_EQ(ReadBytes(dir.path() / "Quandor.Ini"), old);
+    // Each save took away the file of the killed one before it; its own is left.
+    EXPECT_EQ(Names(dir.path()).size(), 2u);
+  }
+
+  save.Run();
+  EXPECT_TRUE(save.messages.shown.empty());
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"Quandor.Ini"});
+  EXPECT_EQ(ReadBytes(dir.path() / "Quandor.Ini"), save.Layout());
+}
+
+// What the settings file's name is, for the cases where nothing may be replaced.
+struct Refused {
+  const char* what;
+  void (*make)(const fs::path& dir, const fs::path& ini);
+  int error;           // whose system text the box ends with
+  fs::file_type kept;  // what is still at the link's end (or at the name itself)
+  const char* keptAt;  // where, below dir
+};
+
+void MakeFifo(const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }
+
+const Refused kRefused[] = {
+    {"a link to a FIFO",
+     [](const fs::path& dir, const fs::path& ini) {
+       MakeFifo(dir / "fifo");
+       fs::create_symlink(dir / "fifo", ini);
+     },
+     ENOTSUP, fs::file_type::fifo, "fifo"},
+    {"a FIFO", [](const fs::path&, const fs::path& ini) { MakeFifo(ini); }, ENOTSUP,
+     fs::file_type::fifo, "config/Quandor.Ini"},
+    {"a link to a link to a FIFO",
+     [](const fs::path& dir, const fs::path& ini) {
+       MakeFifo(dir / "fifo");
+       fs::create_symlink("fifo", dir / "middle");
+       fs::create_symlink(dir / "middle", ini);
+     },
+     ENOTSUP, fs::file_type::fifo, "fifo"},
+    {"a link to a folder",
+     [](const fs::path& dir, const fs::path& ini) {
+       fs::create_directory(dir / "folder");
+       fs::create_symlink(dir / "folder", ini);
+     },
+     EISDIR, fs::file_type::directory, "folder"},
+    {"a link into a folder that does not exist",
+     [](const fs::path& dir, const fs::path& ini) {
+       fs::create_symlink(dir / "missing" / "Quandor.Ini", ini);
+     },
+     ENOENT, fs::file_type::not_found, "missing"},
+    {"a loop of links",
+     [](const fs::path& dir, const fs::path& ini) {
+       fs::create_symlink(ini, dir / "back");
+       fs::create_symlink(dir / "back", ini);
+     },
+     ELOOP, fs::file_type::symlink, "back"},
+};
+
+TEST(PutIniFile, ReplacesNothingButASettingsFile) {
+  for (const Refused& c : kRefused) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path config = dir.path() / "config";
+    const fs::path ini = config / "Quandor.Ini";
+    fs::create_directory(config);
+    c.make(dir.path(), ini);
+    const fs::file_status before = fs::symlink_status(ini);
+    const auto namesBefore = Names(dir.path());
+
+    // The load finds no settings file there and writes a first one: refused, said once.
+    Save save(config);
+    LoadSettings(save.state, save.window, save.messages);
+    ASSERT_EQ(save.messages.shown.size(), 1u);
+    EXPECT_EQ(save.messages.shown[0].text, std::string(kSaveFailed) + "\r" + test::Utf8(ini) +
+                                               "\r" + platform::ErrorText(c.error));
+    EXPECT_EQ(save.messages.shown[0].style, 16);
+    EXPECT_EQ(fs::symlink_status(ini).type(), before.type());
+    EXPECT_EQ(fs::symlink_status(dir.path() / c.keptAt).type(), c.kept);
+    EXPECT_EQ(Names(dir.path()), namesBefore);
+    EXPECT_EQ(Names(config), std::vector<std::string>{"Quandor.Ini"});
+  }
+}
+
+// Run as root, a link to a device node (here a copy of /dev/null's) must not lose the node.
+TEST(PutIniFile, NeverReplacesADeviceThroughALink) {
+  TempDir dir;
+  const fs::path device = dir.path() / "null";
+  if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+    GTEST_SKIP() << "cannot make a device node here (" << platform::ErrorText(errno)
+                 << "): it needs root";
+  }
+  const fs::path config = dir.path() / "config";
+  fs::create_directory(config);
+  fs::create_symlink(device, config / "Quandor.Ini");
+  Save save(config);
+  save.Run();
+  ASSERT_EQ(save.messages.shown.size(), 1u);
+  EXPECT_TRUE(save.messages.shown[0].text.ends_with("\r" + platform::ErrorText(ENOTSUP)));
+  struct stat st {};
+  ASSERT_EQ(::lstat(device.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+  EXPECT_EQ(st.st_rdev, ::makedev(1, 3));
+  EXPECT_TRUE(fs::is_symlink(config / "Quandor.Ini"));
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"config", "null"}));
+  EXPECT_EQ(Names(config), std::vector<std::string>{"Quandor.Ini"});
+}
+
+TEST(PutIniFile, WritesThroughLinksToAFileOrToAMissingOne) {
+  TempDir dir;
+  const fs::path config = dir.path() / "config";
+  fs::create_directories(dir.path() / "dotfiles");
+  fs::create_directory(config);
+  // A dangling link: the file it names is created, and the link stays a link.
+  fs::create_symlink("../dotfiles/Quandor.Ini", config / "Quandor.Ini");
+  Save save(config);
+  save.Run();
+  EXPECT_TRUE(save.messages.shown.empty());
+  EXPECT_TRUE(fs::is_symlink(config / "Quandor.Ini"));
+  EXPECT_EQ(ReadBytes(dir.path() / "dotfiles" / "Quandor.Ini"), save.Layout());
+
+  // Through two links, the file at their end is replaced.
+  fs::remove(config / "Quandor.Ini");
+  fs::create_symlink(dir.path() / "dotfiles" / "Quandor.Ini", dir.path() / "middle");
+  fs::create_symlink(dir.path() / "middle", config / "Quandor.Ini");
+  save.state.FuncKey[0] = "*.new";
+  save.Run();
+  EXPECT_TRUE(save.messages.shown.empty());
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "middle"));
+  EXPECT_EQ(ReadBytes(dir.path() / "dotfiles" / "Quandor.Ini"), save.Layout());
+  EXPECT_EQ(Names(dir.path() / "dotfiles"), std::vector<std::string>{"Quandor.Ini"});
+}
+#endif
+
+}  // namespace
+}  // namespace quandor
