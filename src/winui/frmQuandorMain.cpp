@@ -1,13 +1,11 @@
 #include "winui/frmQuandorMain.h"
 
 #include "common/FuncKeyNames.h"
-#include "functionkeys/FunctionKeyJump.h"
 #include "functionkeys/KeyAssignment.h"
 #include "mainwindow/BrowserHandlers.h"
 #include "mainwindow/MainWindowDesign.h"
 #include "mainwindow/WindowViews.h"
 #include "settings/IniFile.h"
-#include "stamping/ApplyCommand.h"
 #include "winui/frmAbout.h"
 #include "winui/frmKeyAsign.h"
 #include "winui/toolkit/MessageLoop.h"
@@ -74,6 +72,7 @@ void frmQuandorMain::TakeControls() {
 void frmQuandorMain::WireBrowser() {
   browser_ = std::make_unique<BrowserLists>(*Drive1, *Dir1, *txtFileName, *File1, *lstFileList,
                                             *messages_);
+  commands_ = std::make_unique<MainWindowCommands>(*browser_);
   // The lists open on the process's current folder with "*.*", before any handler is wired.
   browser::ShowStartFolder(*browser_, env_.currentDir);
   Drive1->onChange = [this] { Drive1_Change(); };
@@ -164,52 +163,34 @@ void frmQuandorMain::OnMenu(const MenuEntry& entry) {
 }
 
 void frmQuandorMain::cmdExec_Click() {
-  if (moving_ > 0) return;
-  BrowserApplyTarget target(*browser_, {[this] {
-                                          const auto& b = dateBoxes;
-                                          return DateBoxTexts{b[0]->Text(), b[1]->Text(),
-                                                              b[2]->Text(), b[3]->Text(),
-                                                              b[4]->Text(), b[5]->Text()};
-                                        },
-                                        [this] { dateBoxes[0]->Focus(); },
-                                        [this] { cmdAllErase_Click(); }});
-  RunApplyCommand(target, *messages_);
+  commands_->cmdExec_Click({[this] {
+                              const auto& b = dateBoxes;
+                              return DateBoxTexts{b[0]->Text(), b[1]->Text(), b[2]->Text(),
+                                                  b[3]->Text(), b[4]->Text(), b[5]->Text()};
+                            },
+                            [this] { dateBoxes[0]->Focus(); },
+                            [this] { cmdAllErase_Click(); }},
+                           *messages_);
 }
 
 void frmQuandorMain::Form_KeyDown(int& KeyCode, int /*Shift*/) {
-  if (moving_ > 0) return;
-  const MoveScope move(moving_);
-  BrowserJumpTarget target(*browser_, *messages_);
-  FunctionKeyJump(KeyCode, state_, target, *messages_);
+  commands_->Form_KeyDown(KeyCode, state_, *messages_);
 }
 
-void frmQuandorMain::Drive1_Change() {
-  const MoveScope move(moving_);
-  browser::Drive1_Change(*browser_);
-}
-void frmQuandorMain::Dir1_Change() { browser::Dir1_Change(*browser_); }
+void frmQuandorMain::Drive1_Change() { commands_->Drive1_Change(); }
+void frmQuandorMain::Dir1_Change() { commands_->Dir1_Change(); }
 void frmQuandorMain::txtFileName_KeyDown(int& KeyCode, int Shift) {
-  browser::txtFileName_KeyDown(*browser_, KeyCode, Shift);
+  commands_->txtFileName_KeyDown(KeyCode, Shift);
 }
-void frmQuandorMain::txtFileName_KeyPress(int& KeyAscii) { browser::txtFileName_KeyPress(KeyAscii); }
-void frmQuandorMain::cmdAdd_Click() {
-  if (moving_ == 0) browser::cmdAdd_Click(*browser_);
+void frmQuandorMain::txtFileName_KeyPress(int& KeyAscii) {
+  commands_->txtFileName_KeyPress(KeyAscii);
 }
-void frmQuandorMain::cmdAllAdd_Click() {
-  if (moving_ == 0) browser::cmdAllAdd_Click(*browser_);
-}
-void frmQuandorMain::cmdErase_Click() {
-  if (moving_ == 0) browser::cmdErase_Click(*browser_);
-}
-void frmQuandorMain::cmdAllErase_Click() {
-  if (moving_ == 0) browser::cmdAllErase_Click(*browser_);
-}
-void frmQuandorMain::File1_DblClick() {
-  if (moving_ == 0) browser::File1_DblClick(*browser_);
-}
-void frmQuandorMain::lstFileList_DblClick() {
-  if (moving_ == 0) browser::lstFileList_DblClick(*browser_);
-}
+void frmQuandorMain::cmdAdd_Click() { commands_->cmdAdd_Click(); }
+void frmQuandorMain::cmdAllAdd_Click() { commands_->cmdAllAdd_Click(); }
+void frmQuandorMain::cmdErase_Click() { commands_->cmdErase_Click(); }
+void frmQuandorMain::cmdAllErase_Click() { commands_->cmdAllErase_Click(); }
+void frmQuandorMain::File1_DblClick() { commands_->File1_DblClick(); }
+void frmQuandorMain::lstFileList_DblClick() { commands_->lstFileList_DblClick(); }
 
 bool frmQuandorMain::GetIniFile() {
   BrowserSettingsWindow settings = SettingsView(*this, env_.programDir);
@@ -229,7 +210,7 @@ void frmQuandorMain::mnu2_Click(int Index) {
 }
 
 void frmQuandorMain::mnu2_0_Click(int Index) {
-  if (moving_ > 0) return;
+  if (commands_->Moving()) return;
   state_.AssignKind = Index;
   state_.AssignData = AssignDataFor(Index, browser_->Folder(), txtFileName->Text());
   frmKeyAsign dialog(state_, *env_.messageBox,
@@ -241,7 +222,7 @@ void frmQuandorMain::mnu2_0_Click(int Index) {
 }
 
 void frmQuandorMain::mnu3_Click(int /*Index*/) {
-  if (moving_ > 0) return;
+  if (commands_->Moving()) return;
   frmAbout about(state_, *messages_, *env_.launcher, appTitle_, hwnd());
   about.ShowModal();
 }

@@ -8,6 +8,7 @@
 
 #include "common/CountingMessageBox.h"
 #include "common/SharedState.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/WindowEnvironment.h"
 #include "winui/toolkit/BrowserLists.h"
 #include "winui/toolkit/Form.h"
@@ -86,9 +87,8 @@ class frmQuandorMain : public Form {
   std::string appTitle_;
   std::unique_ptr<CountingMessageBox> messages_;
   std::unique_ptr<BrowserLists> browser_;
-  // Above zero while a browser move settles: commands that arrive meanwhile are ignored
-  // instead of running inside the move.
-  int moving_ = 0;
+  // The browser commands, with the guard that ignores commands arriving during a move.
+  std::unique_ptr<MainWindowCommands> commands_;
 };
 
 }  // namespace quandor::winui
