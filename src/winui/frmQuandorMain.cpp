@@ -84,6 +84,9 @@ void frmQuandorMain::WireBrowser() {
   txtFileName->onKeyPress = [this](int& keyAscii) { txtFileName_KeyPress(keyAscii); };
   File1->onDblClick = [this] { File1_DblClick(); };
   lstFileList->onDblClick = [this] { lstFileList_DblClick(); };
+  lstFileList->onFilesDropped = [this](const std::vector<std::string>& files) {
+    lstFileList_OLEDragDrop(files);
+  };
 }
 
 void frmQuandorMain::Form_Load() {
@@ -191,6 +194,9 @@ void frmQuandorMain::cmdErase_Click() { commands_->cmdErase_Click(); }
 void frmQuandorMain::cmdAllErase_Click() { commands_->cmdAllErase_Click(); }
 void frmQuandorMain::File1_DblClick() { commands_->File1_DblClick(); }
 void frmQuandorMain::lstFileList_DblClick() { commands_->lstFileList_DblClick(); }
+void frmQuandorMain::lstFileList_OLEDragDrop(const std::vector<std::string>& files) {
+  commands_->lstFileList_OLEDragDrop(files);
+}
 
 bool frmQuandorMain::GetIniFile() {
   BrowserSettingsWindow settings = SettingsView(*this, env_.programDir);

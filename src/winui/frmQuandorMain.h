@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/CountingMessageBox.h"
 #include "common/SharedState.h"
@@ -57,6 +58,7 @@ class frmQuandorMain : public Form {
   void cmdAllErase_Click();
   void File1_DblClick();
   void lstFileList_DblClick();
+  void lstFileList_OLEDragDrop(const std::vector<std::string>& files);
   void cmdExec_Click();
   void cmdExit_Click();
   void mnu1_Click(int Index);

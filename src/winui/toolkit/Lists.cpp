@@ -1,6 +1,7 @@
 #include "winui/toolkit/Lists.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <algorithm>
 
@@ -106,6 +107,36 @@ ListError FileList::SetSpec(const std::string& spec) {
 }
 
 // ---- ChosenList -----------------------------------------------------------------------------
+
+bool ChosenList::Create(Window& parent, const char* name, const TwipsRect& place,
+                        bool extendedSelection) {
+  if (!TextList::Create(parent, name, place, extendedSelection)) return false;
+  DragAcceptFiles(hwnd(), TRUE);
+  return SetWindowSubclass(hwnd(), &ChosenList::Subclass, 1, reinterpret_cast<DWORD_PTR>(this)) != 0;
+}
+
+LRESULT CALLBACK ChosenList::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR, DWORD_PTR data) {
+  if (message == WM_DROPFILES) {
+    auto* self = reinterpret_cast<ChosenList*>(data);
+    const auto drop = reinterpret_cast<HDROP>(wParam);
+    std::vector<std::string> files;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+      std::wstring path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+      path.resize(DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
+      const DWORD attributes = GetFileAttributesW(path.c_str());
+      // Folders, and what no longer exists, are left out.
+      if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+      files.push_back(Utf8(path));
+    }
+    DragFinish(drop);
+    if (!files.empty() && self->onFilesDropped) self->onFilesDropped(files);
+    return 0;
+  }
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &ChosenList::Subclass, 1);
+  return DefSubclassProc(hwnd, message, wParam, lParam);
+}
 
 void ChosenList::Add(std::vector<std::string> paths) {
   if (paths.empty()) return;

@@ -49,12 +49,19 @@ class FileList : public TextList {
 };
 
 // Kept sorted by the names' order; new entries go in at the place the sorted merge gives
-// them, so the marks of the entries already there stay with them.
+// them, so the marks of the entries already there stay with them. Files dragged from the
+// Explorer onto it are handed to onFilesDropped (full paths, files only, never moved).
 class ChosenList : public TextList {
  public:
+  bool Create(Window& parent, const char* name, const TwipsRect& place, bool extendedSelection);
   void Add(std::vector<std::string> paths);
   void RemoveRows(const std::vector<std::int16_t>& rows);
   void Clear() { Replace({}); }
+
+  std::function<void(const std::vector<std::string>& files)> onFilesDropped;
+
+ private:
+  static LRESULT CALLBACK Subclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 };
 
 class FolderList : public TextList {
