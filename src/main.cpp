@@ -5,6 +5,7 @@
 
 #include "common/SharedState.h"
 #include "mainwindow/frmQuandorMain.h"
+#include "platform/Folders.h"
 #include "platform/Keyboard.h"
 #include "settings/IniFile.h"
 #include "toolkit/ProcessLauncher.h"
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
   quandor::WindowEnvironment environment;
   environment.settingsDir = quandor::GetWinDir();
   environment.programDir = Utf8(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
-  environment.currentDir = Utf8(QDir::toNativeSeparators(QDir::currentPath()));
+  // The bytes as the system holds them: a folder name need not be UTF-8 on Linux.
+  environment.currentDir = platform::CurrentFolder();
   environment.keyboardTypeCode = platform::GetKeyboardType(2);
   environment.clock = PresentLocalTime;
   environment.messageBox = &messageBox;

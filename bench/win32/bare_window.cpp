@@ -1,6 +1,6 @@
 // The yardstick for Quandor.exe's start: a bare Win32 window with as many controls of the
 // same kinds, at the same places, and nothing behind them (no folders read, no settings).
-#include <windows.h>
+#include "winui/toolkit/Win32.h"
 
 #include <commctrl.h>
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the browser handlers need of the main window: the drive, folder and file lists, the
-// pattern box, the chosen-files list, settling and message boxes. The window forwards to its
-// widgets; tests give a recording stand-in over real folders.
+// pattern box, the chosen-files list, settling, message boxes and the memory of the move that
+// is running. The window forwards to its widgets; tests give a recording stand-in over real
+// folders.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "common/MessageBox.h"
 #include "mainwindow/ListError.h"
+#include "mainwindow/MoveMemory.h"
 
 namespace quandor {
 
@@ -22,6 +24,11 @@ class BrowserControls {
   // A text naming no drive is refused and the list stays.
   virtual std::string Drive() const = 0;
   virtual ListError SetDrive(const std::string& pathOrDrive) = 0;
+  // Shows the drive that holds a folder without running the change handling: the drive list
+  // follows the folder list (on Linux a folder may lie on another volume than its parent, and
+  // the volumes are read again for one mounted meanwhile). On Windows the drive step has
+  // already chosen the folder's letter, so this changes nothing there.
+  virtual void ShowDriveOf(const std::string& folder) = 0;
 
   // Folder list. Setting another folder runs the change handling inside the call; a folder
   // that cannot be opened is refused and the list keeps its folder. A bare drive is its root.
@@ -32,9 +39,14 @@ class BrowserControls {
   virtual std::string Pattern() const = 0;
   virtual void SetPattern(const std::string& text) = 0;
 
-  // File list. SetFileSpec rebuilds it; on a refusal the list stays as it was.
+  // File list. SetFileSpec rebuilds it; on a refusal the list stays as it was. FileFolder is
+  // the folder its last spec named (a pattern such as "sub/*.txt" names a sub-folder), so the
+  // folder its names are in; FileMatches how many files matched then, those beyond what the
+  // list can hold too.
   virtual ListError SetFileSpec(const std::string& spec) = 0;
   virtual void ClearFiles() = 0;
+  virtual std::string FileFolder() const = 0;
+  virtual std::size_t FileMatches() const = 0;
   virtual const std::vector<std::string>& FileNames() const = 0;
   virtual std::vector<std::int16_t> SelectedFiles() const = 0;  // ascending
   virtual void ClearFileSelection() = 0;
@@ -52,6 +64,11 @@ class BrowserControls {
   // Lets the window events already waiting run.
   virtual void Settle() = 0;
   virtual MessageBoxService& Messages() = 0;
+  // What the running move remembers (MoveMemory.h): one object for the window's life. The
+  // handlers open a scope for each move; the folder and file lists pass it to OpenFolder and
+  // ListFilesForSpec, and the folder list opens a scope when the user opens a row, so that
+  // reading serves the change handling too.
+  virtual MoveMemory& Move() = 0;
 };
 
 }  // namespace quandor

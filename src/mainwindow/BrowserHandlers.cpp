@@ -5,24 +5,25 @@
 #include <utility>
 
 #include "mainwindow/PathSpec.h"
+#include "platform/PathSeparator.h"
 
 namespace quandor::browser {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
+// The duplicate test compares entries as the platform names files (trimmed on Windows).
+std::string_view Trimmed(std::string_view text) { return platform::ChosenEntryPath(text); }
+
+// A box, unless the running move has shown the same one already.
+void Tell(BrowserControls& c, const std::string& text, int style) {
+  if (c.Move().FirstShowing(text)) c.Messages().Show(text, style, kMessageTitle);
 }
 
-void ShowError(BrowserControls& c, const ListError& error) {
-  c.Messages().Show(error.text, mb::kIconError, kMessageTitle);
-}
+void ShowError(BrowserControls& c, const ListError& error) { Tell(c, error.text, mb::kIconError); }
 
 // A rebuild nobody guards: a refusal is reported and the file list left empty, so the list
 // never shows files of a folder other than the one its spec named.
 void RebuildReported(BrowserControls& c, const std::string& spec) {
-  if (const ListError error = c.SetFileSpec(spec)) {
+  if (const ListError error = RebuildFileList(c, spec)) {
     ShowError(c, error);
     c.ClearFiles();
   }
@@ -59,9 +60,10 @@ void AddWhatFits(BrowserControls& c, std::vector<std::string> paths) {
 
 enum class EntryForm { Untrimmed, Trimmed };
 
-// The paths a command adds: each candidate's path, trimmed, held against the entries (in the
-// given form) and the paths taken before it in the same command, exactly as a scan of the
-// growing list would, but through one set. Without a folder the names are full paths.
+// The paths a command adds: each candidate's path, as the platform names it, held against the
+// entries (in the given form) and the paths taken before it in the same command, exactly as a
+// scan of the growing list would, but through one set. Without a folder the names are full
+// paths.
 std::vector<std::string> NewPaths(const std::vector<std::string>& entries,
                                   const std::string* folder, const std::vector<std::string>& names,
                                   const std::vector<std::int16_t>* rows, EntryForm form) {
@@ -87,9 +89,25 @@ std::vector<std::string> NewPaths(const std::vector<std::string>& entries,
 
 }  // namespace
 
-void Dir1_Change(BrowserControls& c) { RebuildReported(c, PlainJoin(c.Folder(), c.Pattern())); }
+ListError RebuildFileList(BrowserControls& c, const std::string& spec) {
+  const ListError error = c.SetFileSpec(spec);
+  if (!error && c.FileMatches() > c.FileNames().size()) {
+    Tell(c,
+         std::string(kFilesNotShownText) + "\r" +
+             std::to_string(c.FileMatches() - c.FileNames().size()) + kNotShownText,
+         mb::kIconInformation);
+  }
+  return error;
+}
+
+void Dir1_Change(BrowserControls& c) {
+  const MoveMemory::Scope move(c.Move());
+  c.ShowDriveOf(c.Folder());
+  RebuildReported(c, PlainJoin(c.Folder(), c.Pattern()));
+}
 
 void Drive1_Change(BrowserControls& c) {
+  const MoveMemory::Scope move(c.Move());
   const std::string saved = c.Folder();
   if (const ListError error = c.SetFolder(DriveRoot(c.Drive()))) {
     RecoverDrive(c, saved, error);
@@ -100,6 +118,7 @@ void Drive1_Change(BrowserControls& c) {
 
 void txtFileName_KeyDown(BrowserControls& c, int& KeyCode, int /*Shift*/) {
   if (KeyCode != 13) return;
+  const MoveMemory::Scope move(c.Move());
   RebuildReported(c, PlainJoin(c.Folder(), c.Pattern()));
   KeyCode = 0;
 }
@@ -110,14 +129,14 @@ void txtFileName_KeyPress(int& KeyAscii) {
 
 void cmdAdd_Click(BrowserControls& c) {
   const std::vector<std::int16_t> rows = c.SelectedFiles();
-  const std::string folder = c.Folder();
+  const std::string folder = c.FileFolder();
   AddWhatFits(c,
               NewPaths(c.ChosenEntries(), &folder, c.FileNames(), &rows, EntryForm::Untrimmed));
   c.ClearFileSelection();
 }
 
 void cmdAllAdd_Click(BrowserControls& c) {
-  const std::string folder = c.Folder();
+  const std::string folder = c.FileFolder();
   AddWhatFits(c,
               NewPaths(c.ChosenEntries(), &folder, c.FileNames(), nullptr, EntryForm::Trimmed));
 }
@@ -139,6 +158,7 @@ void File1_DblClick(BrowserControls& c) { cmdAdd_Click(c); }
 void lstFileList_DblClick(BrowserControls& c) { cmdErase_Click(c); }
 
 bool GoToPathSpec(BrowserControls& c, const std::string& spec, GoToVariant variant) {
+  const MoveMemory::Scope move(c.Move());
   if (c.SetDrive(spec)) return false;
   c.Settle();
   const auto parts = SplitPathSpec(spec);
@@ -147,7 +167,7 @@ bool GoToPathSpec(BrowserControls& c, const std::string& spec, GoToVariant varia
   c.Settle();
   c.SetPattern(parts->pattern);
   if (variant == GoToVariant::Startup) {
-    return !c.SetFileSpec(GuardedJoin(c.Folder(), c.Pattern(), PatternText::Untrimmed));
+    return !RebuildFileList(c, GuardedJoin(c.Folder(), c.Pattern(), PatternText::Untrimmed));
   }
   int enter = 13;
   txtFileName_KeyDown(c, enter, 0);
@@ -155,10 +175,11 @@ bool GoToPathSpec(BrowserControls& c, const std::string& spec, GoToVariant varia
 }
 
 bool ShowStartFolder(BrowserControls& c, const std::string& folder) {
+  const MoveMemory::Scope move(c.Move());
   c.SetPattern("*.*");
   if (c.SetDrive(folder)) return false;
   if (c.SetFolder(folder)) return false;
-  return !c.SetFileSpec(GuardedJoin(c.Folder(), c.Pattern()));
+  return !RebuildFileList(c, GuardedJoin(c.Folder(), c.Pattern()));
 }
 
 }  // namespace quandor::browser

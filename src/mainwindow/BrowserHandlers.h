@@ -11,6 +11,10 @@ namespace quandor::browser {
 // Shown when an add reaches the chosen-files list's limit, before the count not added.
 inline constexpr const char* kListFullText = "一覧に追加できるファイルは 32,767 個までです";
 inline constexpr const char* kNotAddedText = " 個のファイルは追加されませんでした";
+// Shown when a folder holds more matching files than the file list can show, before the
+// count not shown.
+inline constexpr const char* kFilesNotShownText = "表示できるファイルは 32,767 個までです";
+inline constexpr const char* kNotShownText = " 個のファイルは表示されていません";
 
 void Drive1_Change(BrowserControls& c);
 void Dir1_Change(BrowserControls& c);
@@ -41,5 +45,9 @@ bool GoToPathSpec(BrowserControls& c, const std::string& spec, GoToVariant varia
 // with the pattern "*.*". Call it before the change callbacks are wired. False (and the lists
 // left on whatever could be set) when the folder cannot be shown.
 bool ShowStartFolder(BrowserControls& c, const std::string& folder);
+
+// Gives the file list a spec. When the folder holds more matching files than the list can
+// show, says so (once per move). A refusal is left to the caller.
+ListError RebuildFileList(BrowserControls& c, const std::string& spec);
 
 }  // namespace quandor::browser

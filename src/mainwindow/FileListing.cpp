@@ -15,7 +15,18 @@ std::vector<std::string> VolumeRoots(VolumeSource& volumes) {
   return roots;
 }
 
-FileListing ListFilesForSpec(std::string_view spec, std::size_t limit, PathStyle style) {
+namespace {
+
+std::shared_ptr<const platform::FolderContents> ReadFolder(const std::string& folder,
+                                                           MoveMemory* move) {
+  if (move) return move->Read(folder);
+  return std::make_shared<const platform::FolderContents>(platform::ListFolder(folder));
+}
+
+}  // namespace
+
+FileListing ListFilesForSpec(std::string_view spec, std::size_t limit, MoveMemory* move,
+                             PathStyle style) {
   FileListing listing;
   std::size_t at = spec.rfind(Separator(style));
   if (style == PathStyle::Windows) {
@@ -36,25 +47,28 @@ FileListing ListFilesForSpec(std::string_view spec, std::size_t limit, PathStyle
     listing.error = ErrorFor(platform::ErrorInvalidName());
     return listing;
   }
-  platform::FolderContents contents = platform::ListFolder(*folder, false);
-  if (contents.error != 0) {
-    listing.error = ErrorFor(contents.error);
+  const auto contents = ReadFolder(*folder, move);
+  if (contents->error != 0) {
+    listing.error = ErrorFor(contents->error);
     return listing;
   }
   listing.folder = *folder;
   const FilePattern pattern(listing.pattern);
   if (pattern.MatchesNothing()) return listing;
-  // Each name is folded once: the key the pattern is matched against is its sort key.
+  // Each name is folded once: the key the pattern is matched against is its sort key. The
+  // folder's reading may serve later steps of the move, so the kept names are copies.
   KeyedNames matching;
-  matching.reserve(contents.files);
-  for (std::string& name : contents.files) {
+  matching.reserve(contents->files);
+  for (const std::string& name : contents->files) {
     matching.KeepIf(name, [&](std::string_view key) { return pattern.MatchesKey(key); });
   }
+  listing.matched = matching.size();
   listing.names = matching.TakeSorted(limit);
   return listing;
 }
 
-FolderView OpenFolder(std::string_view path, VolumeSource* volumes, PathStyle style) {
+FolderView OpenFolder(std::string_view path, VolumeSource* volumes, MoveMemory* move,
+                      PathStyle style) {
   FolderView view;
   const auto folder = NormalizeFolder(path, style);
   if (!folder) {
@@ -72,13 +86,13 @@ FolderView OpenFolder(std::string_view path, VolumeSource* volumes, PathStyle st
       return view;
     }
   }
-  platform::FolderContents contents = platform::ListFolder(*folder, true);
-  if (contents.error != 0) {
-    view.error = ErrorFor(contents.error);
+  const auto contents = ReadFolder(*folder, move);
+  if (contents->error != 0) {
+    view.error = ErrorFor(contents->error);
     return view;
   }
   view.folder = *folder;
-  view.subfolders = std::move(contents.folders);
+  view.subfolders = contents->folders;
   SortNames(view.subfolders);
   return view;
 }

@@ -47,6 +47,13 @@ class KeyedNames {
     Commit(std::move(name));
     return true;
   }
+  // The same for a name that stays where it is: it is copied when kept.
+  template <typename Wanted>
+  bool KeepIf(const std::string& name, Wanted&& wanted) {
+    if (!wanted(Fold(name))) return false;
+    Commit(name);
+    return true;
+  }
   void Keep(std::string name) { KeepIf(name, [](std::string_view) { return true; }); }
   std::size_t size() const { return entries_.size(); }
   // Room for these names (or as many) and their keys.

@@ -90,18 +90,13 @@ std::optional<std::string> NormalizeFolder(std::string_view path, PathStyle styl
   return out;
 }
 
-std::vector<FolderStep> FolderChain(std::string_view folder, std::string_view root,
-                                    PathStyle style) {
+std::vector<FolderStep> FolderChain(std::string_view folder, PathStyle style) {
   const char sep = Separator(style);
-  const std::string top = NormalizeFolder(root, style).value_or(std::string(root));
+  const std::size_t topLength = style == PathStyle::Windows ? 3 : 1;
+  if (folder.size() < topLength) return {{std::string(folder), std::string(folder)}};
+  const std::string top(folder.substr(0, topLength));
   std::vector<FolderStep> chain{{top, top}};
-  if (folder.size() <= top.size() || !folder.starts_with(top)) return chain;
-  std::size_t start = top.size();
-  if (folder[start] == sep) {
-    ++start;
-  } else if (!top.ends_with(sep)) {
-    return chain;  // "/media/usbstick" is not under "/media/usb"
-  }
+  std::size_t start = topLength;
   while (start < folder.size()) {
     std::size_t end = folder.find(sep, start);
     if (end == std::string_view::npos) end = folder.size();

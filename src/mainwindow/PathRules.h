@@ -37,9 +37,9 @@ struct FolderStep {
   friend bool operator==(const FolderStep&, const FolderStep&) = default;
 };
 
-// The folders from a drive's root down to a normalized folder on it, the root first. A
-// folder that is not under the root gives the root alone.
-std::vector<FolderStep> FolderChain(std::string_view folder, std::string_view root,
+// The folders from the top of a normalized folder's path down to it, the top first: on
+// Windows its drive's root ("C:\"), on Posix "/", whichever volumes lie on the way.
+std::vector<FolderStep> FolderChain(std::string_view folder,
                                     PathStyle style = platform::NativePathStyle());
 
 }  // namespace quandor

@@ -1,16 +1,18 @@
 #include "mainwindow/ProgramFolder.h"
 
 #include "common/Text.h"
+#include "mainwindow/BrowserHandlers.h"
 #include "mainwindow/PathSpec.h"
 
 namespace quandor::browser {
 
 bool GoToProgramFolder(BrowserControls& c, const std::string& programFolder) {
+  const MoveMemory::Scope move(c.Move());
   if (c.SetDrive(programFolder)) return false;
   if (c.SetFolder(Trim(programFolder))) return false;
   // The guarded join built on the program's folder rather than the folder list's.
   const std::string spec = Trim(GuardedJoin(programFolder, c.Pattern(), PatternText::Trimmed));
-  return !c.SetFileSpec(spec);
+  return !RebuildFileList(c, spec);
 }
 
 }  // namespace quandor::browser

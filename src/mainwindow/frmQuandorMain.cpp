@@ -20,6 +20,7 @@
 #include "mainwindow/BrowserHandlers.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/MainWindowDesign.h"
+#include "mainwindow/MoveMemory.h"
 #include "mainwindow/WindowViews.h"
 #include "settings/IniFile.h"
 #include "stamping/ApplyCommand.h"
@@ -52,7 +53,8 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
     : QMainWindow(parent),
       env_(environment),
       state_(state),
-      messages_(std::make_unique<CountingMessageBox>(*environment.messageBox)) {
+      messages_(std::make_unique<CountingMessageBox>(*environment.messageBox)),
+      move_(std::make_unique<MoveMemory>()) {
   const design::WindowSpec& window = MainWindowDesign();
   setObjectName(DesignText(window.name));
   setWindowTitle(DesignText(window.caption));
@@ -65,6 +67,8 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
   setCentralWidget(client);
   CreateControls(client);
   CreateMenus();
+  // The start is one move: each folder it shows is read once.
+  const MoveMemory::Scope start(*move_);
   CreateBrowser();
   setFixedSize(sizeHint());
   keyPreview_ =
@@ -108,7 +112,7 @@ void frmQuandorMain::CreateControls(QWidget* client) {
 
 void frmQuandorMain::CreateBrowser() {
   browser_ = std::make_unique<BrowserWidgets>(*Drive1, *Dir1, *txtFileName, *File1, *lstFileList,
-                                              *messages_);
+                                              *messages_, *move_);
   commands_ = std::make_unique<MainWindowCommands>(*browser_);
   // The lists open on the process's current folder with "*.*", before any handler is wired.
   browser::ShowStartFolder(*browser_, env_.currentDir);

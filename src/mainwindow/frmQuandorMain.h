@@ -27,6 +27,7 @@ class FolderList;
 class KeyPreview;
 class LineShape;
 class MainWindowCommands;
+class MoveMemory;
 class PatternBox;
 
 class frmQuandorMain : public QMainWindow {
@@ -112,6 +113,8 @@ class frmQuandorMain : public QMainWindow {
   SharedState& state_;
   // Counts the boxes shown, so a jump can tell whether the drive recovery spoke already.
   std::unique_ptr<CountingMessageBox> messages_;
+  // What the browser's running move remembers (the folders it read, the boxes it showed).
+  std::unique_ptr<MoveMemory> move_;
   std::unique_ptr<BrowserWidgets> browser_;
   KeyPreview* keyPreview_ = nullptr;
   // The browser commands, with the guard that ignores commands arriving during a move.

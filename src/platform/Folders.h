@@ -19,4 +19,8 @@ FolderContents ListFolder(const std::string& folder, bool wantFolders = true);
 // 0 when the folder can be opened for listing, else the platform's error number.
 int FolderReadError(const std::string& folder);
 
+// The process's current folder as the system holds it: on Linux its bytes from getcwd (a name
+// need not be UTF-8), on Windows GetCurrentDirectoryW in UTF-8. Empty when it cannot be had.
+std::string CurrentFolder();
+
 }  // namespace platform

@@ -38,17 +38,43 @@ bool LocalSystemTimeToUtcFileTime(const SystemTime& local, FileTime& utc);
 using FileHandle = std::intptr_t;
 inline constexpr FileHandle kInvalidHandle = -1;
 
-// Opens an existing file for writing, shared for reading and writing, without creating,
-// truncating or changing it. kInvalidHandle when it cannot be opened for writing: missing,
-// a folder or anything else that is not a regular file, read-only, access denied.
+// Takes hold of an existing file to stamp it, without creating, truncating or changing it.
+// Windows opens it for writing, shared for reading and writing. Linux opens nothing for
+// reading or writing: it holds the path (O_PATH), looks at what that is and checks that it may
+// be written, so a FIFO or a device is never opened and every later call acts on the file that
+// was checked. kInvalidHandle when it cannot be stamped: missing, a folder or anything else that
+// is not a regular file, read-only, access denied.
 FileHandle OpenFileForStamp(const std::string& path);
 
 // Sets the three times, in Win32's order: creation, last access, last write.
-// A null pointer leaves that time alone. Non-zero on success.
+// A null pointer leaves that time alone. Non-zero on success. Linux sets the creation time only
+// where the volume keeps one that can be set (ntfs-3g, SMB) and reads it back; elsewhere the
+// kernel keeps it and it is left as it is.
 int SetFileTime(FileHandle handle, const FileTime* creation, const FileTime* lastAccess,
                 const FileTime* lastWrite);
 
+// Reads back the last-access and last-write times that the file keeps. Non-zero on success.
+int GetFileTime(FileHandle handle, FileTime& lastAccess, FileTime& lastWrite);
+
 void CloseHandle(FileHandle handle);
+
+// The count of a file time as one number, and back.
+inline std::uint64_t FileTimeCount(const FileTime& ft) {
+  return (static_cast<std::uint64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+}
+inline FileTime FileTimeFromCount(std::uint64_t count) {
+  FileTime ft;
+  ft.dwLowDateTime = static_cast<std::uint32_t>(count & 0xFFFFFFFFu);
+  ft.dwHighDateTime = static_cast<std::uint32_t>(count >> 32);
+  return ft;
+}
+
+// Whether a time read back lies within `seconds` of the one that was set.
+inline bool FileTimesWithin(const FileTime& set, const FileTime& kept, std::uint64_t seconds) {
+  const std::uint64_t a = FileTimeCount(set);
+  const std::uint64_t b = FileTimeCount(kept);
+  return (a > b ? a - b : b - a) <= seconds * 10'000'000ULL;
+}
 
 // ---- Text -------------------------------------------------------------------------------
 

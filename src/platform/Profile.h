@@ -52,9 +52,10 @@ class ProfileFile {
 // the old file. Temporary files that earlier saves left behind (their process gone) are
 // removed first. On Linux a symbolic link is written through when it leads to a regular file,
 // or to a missing name in a folder that exists (which is then created); a name that is, or
-// leads to, anything else (a folder, a device, a FIFO) is refused. On failure the old file is
-// left as it was, the temporary file is removed, false is returned and errorNumber holds the
-// system's error number (for ErrorText).
+// leads to, anything else (a folder, a device, a FIFO) is refused. A file marked read-only (on
+// Linux: no write permission bit, or one this process may not write), or on Windows hidden or
+// system, is refused too. On failure the old file is left as it was, the temporary file is
+// removed, false is returned and errorNumber holds the system's error number (for ErrorText).
 bool ReplaceFileContents(const std::string& path, const std::string& bytes, int& errorNumber);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "stamping/ApplyCommand.h"
 
 #include "common/Text.h"
+#include "platform/PathSeparator.h"
 #include "platform/Platform.h"
 #include "stamping/SetFileStamp.h"
 
@@ -13,8 +14,11 @@ void RunApplyCommand(ApplyTarget& target, MessageBoxService& messages) {
     return;
   }
 
+  // The one date-time is turned into file times once for the whole run. A date that has none
+  // (before 1601 in UTC) is as wrong as one that leaves its month.
   const auto stamp = ComposeStampDate(target.DateBoxes());
-  if (!stamp) {
+  const auto times = stamp ? ToStampTimes(*stamp, *stamp, *stamp) : std::nullopt;
+  if (!times) {
     messages.Show("日付の指定が不正です", mb::kIconError, kMessageTitle);
     target.FocusYearBox();
     return;
@@ -31,8 +35,9 @@ void RunApplyCommand(ApplyTarget& target, MessageBoxService& messages) {
   }
 
   for (std::int16_t i = 0; i < count; ++i) {
-    std::string path = Trim(target.ChosenEntry(i));
-    if (!SetFileStamp(path, *stamp, *stamp, *stamp)) {
+    const std::string entry = target.ChosenEntry(i);
+    std::string path(platform::ChosenEntryPath(entry));
+    if (!SetFileStamp(path, *times)) {
       messages.Show(path + " の日付の設定に失敗しました", mb::kIconError, kMessageTitle);
       return;
     }

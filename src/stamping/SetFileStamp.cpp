@@ -1,9 +1,10 @@
 #include "stamping/SetFileStamp.h"
 
-#include "platform/Platform.h"
-
 namespace quandor {
 namespace {
+
+constexpr std::uint64_t kWriteSlackSeconds = 2;        // FAT keeps even seconds
+constexpr std::uint64_t kAccessSlackSeconds = 86'400;  // FAT keeps the day of last access
 
 platform::SystemTime ToSystemTime(const StampDate& d) {
   platform::SystemTime st;  // all zero: the milliseconds stay 0
@@ -23,20 +24,46 @@ bool ToUtcFileTime(const StampDate& d, platform::FileTime& utc) {
   return platform::LocalSystemTimeToUtcFileTime(ToSystemTime(d), utc);
 }
 
+bool TimesKept(platform::FileHandle handle, const StampTimes& times) {
+  platform::FileTime access, write;
+  return platform::GetFileTime(handle, access, write) != 0 &&
+         platform::FileTimesWithin(times.lastWrite, write, kWriteSlackSeconds) &&
+         platform::FileTimesWithin(times.lastAccess, access, kAccessSlackSeconds);
+}
+
 }  // namespace
+
+std::optional<StampTimes> ToStampTimes(const StampDate& creation, const StampDate& lastWrite,
+                                       const StampDate& lastAccess) {
+  StampTimes t;
+  if (!ToUtcFileTime(creation, t.creation)) return std::nullopt;
+  // A date-time equal to the creation time (the apply command passes one for all three) is
+  // not converted again.
+  const auto convert = [&](const StampDate& d, platform::FileTime& utc) {
+    if (d == creation) {
+      utc = t.creation;
+      return true;
+    }
+    return ToUtcFileTime(d, utc);
+  };
+  if (!convert(lastWrite, t.lastWrite) || !convert(lastAccess, t.lastAccess)) return std::nullopt;
+  return t;
+}
 
 bool SetFileStamp(std::string& path, const StampDate& creation, const StampDate& lastWrite,
                   const StampDate& lastAccess) {
-  platform::FileTime creationUtc, lastWriteUtc, lastAccessUtc;
-  if (!ToUtcFileTime(creation, creationUtc) || !ToUtcFileTime(lastWrite, lastWriteUtc) ||
-      !ToUtcFileTime(lastAccess, lastAccessUtc)) {
-    return false;
-  }
+  const std::optional<StampTimes> times = ToStampTimes(creation, lastWrite, lastAccess);
+  return times && SetFileStamp(path, *times);
+}
+
+bool SetFileStamp(std::string& path, const StampTimes& times) {
   // The path goes to the platform as UTF-8 (UTF-16 on Windows), so the caller's text is
   // already exactly the path that was used and needs no write-back.
   const platform::FileHandle handle = platform::OpenFileForStamp(path);
   if (handle == platform::kInvalidHandle) return false;
-  const bool ok = platform::SetFileTime(handle, &creationUtc, &lastAccessUtc, &lastWriteUtc) != 0;
+  const bool ok =
+      platform::SetFileTime(handle, &times.creation, &times.lastAccess, &times.lastWrite) != 0 &&
+      TimesKept(handle, times);
   platform::CloseHandle(handle);
   return ok;
 }

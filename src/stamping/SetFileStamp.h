@@ -1,15 +1,32 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "common/StampDate.h"
+#include "platform/Platform.h"
 
 namespace quandor {
 
+// The three UTC file times of a stamp, converted from local date-times once, so that a run
+// over many files converts (and looks up the zone rules) only once.
+struct StampTimes {
+  platform::FileTime creation, lastWrite, lastAccess;
+};
+
+// nullopt when a date-time has no file time: before 1601-01-01 00:00:00 UTC (which a local
+// time of 1601-01-01 is in a zone east of UTC) or past the platform's range.
+std::optional<StampTimes> ToStampTimes(const StampDate& creation, const StampDate& lastWrite,
+                                       const StampDate& lastAccess);
+
 // Sets a file's creation, last-write and last-access times to three local date-times.
 // Note the argument order (creation, last write, last access). Returns true when the file
-// was opened for writing and the platform accepted the times. Nothing is written into the
-// file. `path` holds, afterwards, the text of the path that was used.
+// could be stamped, the platform accepted the times and the file keeps them: a last-write time
+// more than 2 seconds (FAT's steps) or a last-access time more than a day (FAT keeps the day
+// only) away from the one asked for is a time the volume could not hold, and a failure.
+// Nothing is written into the file. `path` holds, afterwards, the text of the path that was used.
 bool SetFileStamp(std::string& path, const StampDate& creation, const StampDate& lastWrite,
                   const StampDate& lastAccess);
+// The same with the times already converted.
+bool SetFileStamp(std::string& path, const StampTimes& times);
 
 }  // namespace quandor

@@ -1,6 +1,7 @@
 #pragma once
 // The browser's controls as the handlers see them, on the toolkit's widgets. The window
-// builds one over its lists and wires the lists' callbacks to its handlers.
+// builds one over its lists and wires the lists' callbacks to its handlers; the folder and
+// file lists read their folders through the given move memory.
 #include <QLineEdit>
 
 #include "mainwindow/BrowserControls.h"
@@ -14,16 +15,19 @@ namespace quandor {
 class BrowserWidgets : public BrowserControls {
  public:
   BrowserWidgets(DriveList& drives, FolderList& folders, QLineEdit& pattern, FileList& files,
-                 ChosenList& chosen, MessageBoxService& messages);
+                 ChosenList& chosen, MessageBoxService& messages, MoveMemory& move);
 
   std::string Drive() const override;
   ListError SetDrive(const std::string& pathOrDrive) override;
+  void ShowDriveOf(const std::string& folder) override;
   std::string Folder() const override;
   ListError SetFolder(const std::string& folder) override;
   std::string Pattern() const override;
   void SetPattern(const std::string& text) override;
   ListError SetFileSpec(const std::string& spec) override;
   void ClearFiles() override;
+  std::string FileFolder() const override;
+  std::size_t FileMatches() const override;
   const std::vector<std::string>& FileNames() const override;
   std::vector<std::int16_t> SelectedFiles() const override;
   void ClearFileSelection() override;
@@ -36,6 +40,7 @@ class BrowserWidgets : public BrowserControls {
   std::size_t ChosenLimit() const override { return chosenLimit; }
   void Settle() override;
   MessageBoxService& Messages() override { return messages_; }
+  MoveMemory& Move() override { return move_; }
 
   std::size_t chosenLimit = kMaxListEntries;  // smaller in tests
 
@@ -46,6 +51,7 @@ class BrowserWidgets : public BrowserControls {
   FileList& files_;
   ChosenList& chosen_;
   MessageBoxService& messages_;
+  MoveMemory& move_;
 };
 
 }  // namespace quandor

@@ -39,6 +39,14 @@ ListError DriveList::setDrive(const std::string& pathOrDrive) {
   return {};
 }
 
+void DriveList::showDriveOf(const std::string& folder) {
+  refresh();
+  if (const auto root = DriveOfPath(folder, roots_); root && *root != drive_) {
+    drive_ = *root;
+    showCurrent();
+  }
+}
+
 void DriveList::refresh() {
   const QSignalBlocker blocker(this);
   const std::vector<Volume> volumes = volumes_.Volumes();

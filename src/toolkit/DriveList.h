@@ -21,6 +21,9 @@ class DriveList : public QComboBox {
   const std::string& drive() const { return drive_; }
   // Moves to the drive holding the path or drive text (Windows: its first character).
   ListError setDrive(const std::string& pathOrDrive);
+  // Shows the drive that holds a folder without running onChange (the volumes are read
+  // again, so one mounted since the last reading is found).
+  void showDriveOf(const std::string& folder);
   // Reads the volumes again, keeping the current drive.
   void refresh();
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mainwindow/ListError.h"
+#include "mainwindow/MoveMemory.h"
 #include "toolkit/SelectableList.h"
 
 namespace quandor {
@@ -19,8 +20,14 @@ class FileList : public SelectableList {
   // Empties the list (its folder and pattern stay).
   void clearEntries();
 
+  // The folder the last spec named, normalized, and its pattern.
   const std::string& folder() const { return folder_; }
   const std::string& pattern() const { return pattern_; }
+  // How many files matched at the last rebuild, those beyond the limit too.
+  std::size_t matched() const { return matched_; }
+
+  // Within a move the folder is read through this memory (none: read afresh).
+  void setMoveMemory(MoveMemory* move) { move_ = move; }
 
   // How many entries it shows at most; smaller in tests.
   void setLimit(std::size_t limit) { limit_ = limit; }
@@ -28,7 +35,9 @@ class FileList : public SelectableList {
  private:
   std::string folder_;
   std::string pattern_;
+  std::size_t matched_ = 0;
   std::size_t limit_ = kMaxListEntries;
+  MoveMemory* move_ = nullptr;
 };
 
 }  // namespace quandor

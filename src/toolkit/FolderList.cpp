@@ -1,18 +1,49 @@
 #include "toolkit/FolderList.h"
 
 #include <QKeyEvent>
-#include <QStandardItemModel>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <optional>
 
 #include "mainwindow/FileListing.h"
 #include "mainwindow/PathRules.h"
-#include "mainwindow/PathSpec.h"
+#include "toolkit/FolderRowsModel.h"
 
 namespace quandor {
+namespace {
+
+// Indents each row by its depth, two spaces' width a level, so the texts stay bare names.
+class IndentDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem indented(option);
+    indented.rect.setLeft(option.rect.left() + Indent(option, index));
+    QStyledItemDelegate::paint(painter, indented, index);
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(Indent(option, index), 0);
+  }
+
+ private:
+  static int Indent(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    return index.data(FolderRowsModel::DepthRole).toInt() * 2 *
+           option.fontMetrics.horizontalAdvance(QLatin1Char(' '));
+  }
+};
+
+}  // namespace
 
 FolderList::FolderList(VolumeSource& volumes, QWidget* parent)
-    : QListView(parent), volumes_(volumes), model_(new QStandardItemModel(this)) {
+    : QListView(parent),
+      volumes_(volumes),
+      model_(new FolderRowsModel(style()->standardIcon(QStyle::SP_DirOpenIcon),
+                                 style()->standardIcon(QStyle::SP_DirClosedIcon), this)) {
   setModel(model_);
+  setItemDelegate(new IndentDelegate(this));
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -21,18 +52,29 @@ FolderList::FolderList(VolumeSource& volumes, QWidget* parent)
 }
 
 ListError FolderList::setPath(const std::string& path) {
-  FolderView view = OpenFolder(path, &volumes_);
+  FolderView view = OpenFolder(path, &volumes_, move_);
   if (view.error) return view.error;
   const bool changed = view.folder != path_;
   path_ = std::move(view.folder);
-  showRows(view.subfolders);
+  model_->show(FolderChain(path_), path_, std::move(view.subfolders));
+  setCurrentIndex(model_->index(model_->currentRow(), 0));
   if (changed && onChange) onChange();
   return {};
 }
 
+std::string FolderList::rowPath(int row) const { return model_->rowPath(row); }
+
+std::vector<std::string> FolderList::rowPaths() const {
+  std::vector<std::string> paths;
+  for (int row = 0; row < model_->rowCount(); ++row) paths.push_back(model_->rowPath(row));
+  return paths;
+}
+
 void FolderList::openRow(int row) {
-  if (row < 0 || row >= static_cast<int>(rowPaths_.size())) return;
-  const std::string target = rowPaths_[static_cast<std::size_t>(row)];
+  const std::string target = model_->rowPath(row);
+  if (target.empty()) return;
+  std::optional<MoveMemory::Scope> move;
+  if (move_) move.emplace(*move_);
   if (const ListError error = setPath(target)) {
     if (onOpenFailed) onOpenFailed(error);
   }
@@ -45,33 +87,6 @@ void FolderList::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QListView::keyPressEvent(event);
-}
-
-void FolderList::showRows(const std::vector<std::string>& subfolders) {
-  // The chain from the drive's root down to the current folder.
-  const std::string root =
-      DriveOfPath(path_, VolumeRoots(volumes_)).value_or(std::string(1, Separator()));
-  const std::vector<FolderStep> chain = FolderChain(path_, DriveRoot(root));
-  model_->clear();
-  rowPaths_.clear();
-  const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-  const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-  const auto addRow = [&](const std::string& fullPath, const std::string& label, int depth,
-                          const QIcon& icon) {
-    auto* item = new QStandardItem(
-        icon, QString(depth * 2, QLatin1Char(' ')) + QString::fromStdString(label));
-    item->setToolTip(QString::fromStdString(fullPath));
-    model_->appendRow(item);
-    rowPaths_.push_back(fullPath);
-  };
-  for (std::size_t i = 0; i < chain.size(); ++i) {
-    addRow(chain[i].path, chain[i].label, static_cast<int>(i), open);
-  }
-  const int current = static_cast<int>(chain.size()) - 1;
-  for (const std::string& name : subfolders) {
-    addRow(EntryPath(path_, name), name, current + 1, closed);
-  }
-  setCurrentIndex(model_->index(current, 0));
 }
 
 }  // namespace quandor

@@ -1,20 +1,22 @@
 #pragma once
-// The folder list: the current folder with its ancestors from its drive's root, then its
-// sub-folders. The user opens an entry by double-click or Enter. Setting a folder (from code
-// or by the user) that differs from the current one runs onChange at once, inside the
-// setter; a folder that cannot be opened is refused with its error and the list keeps its
-// folder. A bare drive means its root.
+// The folder list: the current folder with its ancestors from the top of its path (Windows its
+// drive's root, Linux "/"), then its sub-folders, each row indented by the view. The user
+// opens an entry by double-click or Enter; typing a name's first letters moves to it. Setting
+// a folder (from code or by the user) that differs from the current one runs onChange at once,
+// inside the setter; a folder that cannot be opened is refused with its error and the list
+// keeps its folder. A bare drive means its root.
 #include <QListView>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "mainwindow/ListError.h"
+#include "mainwindow/MoveMemory.h"
 #include "mainwindow/WindowEnvironment.h"
 
-class QStandardItemModel;
-
 namespace quandor {
+
+class FolderRowsModel;
 
 class FolderList : public QListView {
  public:
@@ -23,10 +25,15 @@ class FolderList : public QListView {
   const std::string& path() const { return path_; }
   ListError setPath(const std::string& path);
 
-  // The full paths of the rows, in row order (ancestors, current folder, sub-folders).
-  const std::vector<std::string>& rowPaths() const { return rowPaths_; }
-  // Opens a row as the user does.
+  // The full path of a row; all of them in row order (ancestors, current folder, sub-folders).
+  std::string rowPath(int row) const;
+  std::vector<std::string> rowPaths() const;
+  // Opens a row as the user does: one move, so the folder is read once for the list and the
+  // change handling that follows.
   void openRow(int row);
+
+  // Folders are read through this memory within a move (none: read afresh).
+  void setMoveMemory(MoveMemory* move) { move_ = move; }
 
   std::function<void()> onChange;
   // A folder the user opened could not be opened (it may have gone meanwhile).
@@ -36,12 +43,10 @@ class FolderList : public QListView {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void showRows(const std::vector<std::string>& subfolders);
-
   VolumeSource& volumes_;
-  QStandardItemModel* model_;
+  FolderRowsModel* model_;
+  MoveMemory* move_ = nullptr;
   std::string path_;
-  std::vector<std::string> rowPaths_;
 };
 
 }  // namespace quandor

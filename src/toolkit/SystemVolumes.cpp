@@ -2,29 +2,13 @@
 
 #include <QDir>
 #include <QStorageInfo>
-#include <algorithm>
-#include <set>
 
+#include "mainwindow/MountedDrives.h"
 #include "platform/Folders.h"
 #include "platform/Paths.h"
 
 namespace quandor {
 namespace {
-
-bool IsPseudo(const QStorageInfo& storage) {
-  static const std::set<QByteArray> kPseudoTypes{
-      "proc",       "sysfs",      "devtmpfs", "devpts",          "cgroup",      "cgroup2",
-      "securityfs", "pstore",     "debugfs",  "tracefs",         "bpf",         "configfs",
-      "fusectl",    "hugetlbfs",  "mqueue",   "autofs",          "binfmt_misc", "nsfs",
-      "efivarfs",   "rpc_pipefs", "squashfs", "fuse.gvfsd-fuse", "fuse.portal", "ramfs"};
-  if (kPseudoTypes.count(storage.fileSystemType())) return true;
-  const QString root = storage.rootPath();
-  for (const char* system : {"/proc", "/sys", "/dev", "/run", "/snap"}) {
-    const QString prefix = QString::fromLatin1(system);
-    if (root == prefix || root.startsWith(prefix + '/')) return true;
-  }
-  return false;
-}
 
 std::vector<Volume> WindowsDrives() {
   std::vector<Volume> volumes;
@@ -39,22 +23,15 @@ std::vector<Volume> WindowsDrives() {
 }
 
 std::vector<Volume> MountedVolumes() {
-  std::vector<Volume> volumes{{"/", {}}};
+  std::vector<Mount> mounts;
   for (const QStorageInfo& storage : QStorageInfo::mountedVolumes()) {
-    if (!storage.isValid() || IsPseudo(storage)) continue;
-    const std::string root = storage.rootPath().toStdString();
-    if (root == "/") {
-      volumes.front().label = storage.name().toStdString();
-      continue;
-    }
-    const auto same = [&](const Volume& v) { return v.root == root; };
-    if (std::none_of(volumes.begin(), volumes.end(), same)) {
-      volumes.push_back(Volume{root, storage.name().toStdString()});
-    }
+    if (!storage.isValid()) continue;
+    mounts.push_back(Mount{storage.rootPath().toStdString(), storage.fileSystemType().toStdString(),
+                           storage.name().toStdString()});
   }
-  std::sort(volumes.begin(), volumes.end(),
-            [](const Volume& a, const Volume& b) { return a.root < b.root; });
-  return volumes;
+  return DrivesAmongMounts(mounts, [](const std::string& root) {
+    return platform::FolderReadError(root) == 0;
+  });
 }
 
 }  // namespace

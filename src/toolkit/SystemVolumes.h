@@ -1,6 +1,7 @@
 #pragma once
 // The machine's drives. Windows: the drive letters ("C:\"), labels of drives that are ready.
-// Linux: the mounted volumes by mount point, pseudo file systems left out, "/" always there.
+// Linux: the mounted volumes by mount point whose mount point opens as a folder, the
+// system's own file systems left out by type (MountedDrives.h), "/" always there.
 // A drive can be read when its root can be opened as a folder.
 #include "mainwindow/WindowEnvironment.h"
 

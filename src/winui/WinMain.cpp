@@ -1,5 +1,5 @@
 // Builds the real environment and runs the main window until it closes.
-#include <windows.h>
+#include "winui/toolkit/Win32.h"
 
 #include <commctrl.h>
 

@@ -30,10 +30,13 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
     : env_(environment),
       state_(state),
       appTitle_(std::move(appTitle)),
-      messages_(std::make_unique<CountingMessageBox>(*environment.messageBox)) {
+      messages_(std::make_unique<CountingMessageBox>(*environment.messageBox)),
+      move_(std::make_unique<MoveMemory>()) {
   const design::WindowSpec& spec = MainWindowDesign();
   Build(spec, std::string(spec.caption), nullptr, env_.volumes);
   TakeControls();
+  // The start is one move: each folder it shows is read once.
+  const MoveMemory::Scope start(*move_);
   WireBrowser();
   SetKeyPreview(hwnd(), [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
   Form_Load();
@@ -71,7 +74,7 @@ void frmQuandorMain::TakeControls() {
 
 void frmQuandorMain::WireBrowser() {
   browser_ = std::make_unique<BrowserLists>(*Drive1, *Dir1, *txtFileName, *File1, *lstFileList,
-                                            *messages_);
+                                            *messages_, *move_);
   commands_ = std::make_unique<MainWindowCommands>(*browser_);
   // The lists open on the process's current folder with "*.*", before any handler is wired.
   browser::ShowStartFolder(*browser_, env_.currentDir);

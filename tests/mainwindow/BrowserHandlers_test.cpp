@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "mainwindow/PathRules.h"
 #include "mainwindow/PathSpec.h"
 #include "platform/Folders.h"
@@ -143,12 +145,14 @@ TEST_F(BrowserTest, ARefusedPlainRebuildIsReportedAndEmptiesTheFileList) {
   EXPECT_EQ(b.Folder(), Join(work, "sub"));
 }
 
-TEST_F(BrowserTest, ADriveWhoseRebuildIsRefusedStaysWithTheFileListEmpty) {
+TEST_F(BrowserTest, ADriveWhoseRebuildIsRefusedSaysSoOnceAndLeavesTheFileListEmpty) {
   if (driveB.empty()) GTEST_SKIP() << "no second readable drive";
   b.Place(work, "nowhere" + std::string(1, Separator()) + "*.*");
   ASSERT_FALSE(b.SetDrive(driveB));
-  // One report for the folder change's rebuild, one for the drive change's own.
-  EXPECT_EQ(boxes.shown.size(), 2u);
+  // The folder change's rebuild and the drive change's own meet the same fault: one box.
+  EXPECT_EQ(b.Specs().size(), 2u);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].style, 16);
   EXPECT_EQ(b.Drive(), driveB);
   EXPECT_EQ(b.Folder(), DriveRoot(driveB));
   EXPECT_TRUE(b.files.empty());
@@ -276,6 +280,7 @@ TEST_F(BrowserTest, AddSelectedTwiceLeavesOneEntryAndClearsTheSelection) {
 TEST_F(BrowserTest, AddAtARootJoinsWithOneSeparator) {
   b.Place(work);
   b.folder = OnWindows() ? driveA : "/";
+  b.fileFolder = b.folder;
   b.files = {"x.txt"};
   b.fileSelected = {true};
   browser::cmdAdd_Click(b);
@@ -325,7 +330,9 @@ TEST_F(BrowserTest, AddAllTakesEveryFileAndKeepsTheSelection) {
   EXPECT_EQ(b.SelectedChosen(), std::vector<std::int16_t>{3});
 }
 
-TEST_F(BrowserTest, AddSelectedComparesWithUntrimmedEntriesAddAllWithTrimmedOnes) {
+// Windows: add selected compares the trimmed path with the entries as held, add all with the
+// entries trimmed too. Linux compares exactly: a trailing space makes another file.
+TEST_F(BrowserTest, TheDuplicateTestTrimsOnlyWhereNamesCannotEndInASpace) {
   // An entry that differs from a file's path only by a trailing space.
   const std::string spaced = Join(work, "a.txt") + " ";
   b.Place(work);
@@ -338,23 +345,27 @@ TEST_F(BrowserTest, AddSelectedComparesWithUntrimmedEntriesAddAllWithTrimmedOnes
   b.chosen = {spaced};
   b.chosenSelected = {false};
   browser::cmdAllAdd_Click(b);
-  EXPECT_EQ(b.chosen, (std::vector<std::string>{spaced, Join(work, "b.doc"), Join(work, "c.txt")}));
+  if (OnWindows()) {
+    EXPECT_EQ(b.chosen,
+              (std::vector<std::string>{spaced, Join(work, "b.doc"), Join(work, "c.txt")}));
+  } else {
+    EXPECT_EQ(b.chosen, (std::vector<std::string>{Join(work, "a.txt"), spaced, Join(work, "b.doc"),
+                                                  Join(work, "c.txt")}));
+  }
 }
 
-TEST_F(BrowserTest, AFileWhoseNameEndsInASpaceIsAddedAgainBySelection) {
+TEST_F(BrowserTest, AFileWhoseNameEndsInASpaceIsAddedOnceBesideItsNamesake) {
   if (OnWindows()) GTEST_SKIP() << "Windows names cannot end in a space";
-  Write("work/d ");
+  Write("work/a.txt ");
   b.Place(work);
   for (int round = 0; round < 2; ++round) {
-    b.SelectFiles({"d "});
+    b.SelectFiles({"a.txt "});
     browser::cmdAdd_Click(b);
   }
-  // The trimmed path never equals the untrimmed entry: a scan of the list adds it each time.
-  EXPECT_EQ(b.chosen, (std::vector<std::string>{Join(work, "d "), Join(work, "d ")}));
-  browser::cmdAllErase_Click(b);
-  browser::cmdAllAdd_Click(b);
-  browser::cmdAllAdd_Click(b);
-  EXPECT_EQ(b.chosen.size(), 4u);  // a.txt, b.doc, c.txt and "d " once
+  EXPECT_EQ(b.chosen, (std::vector<std::string>{Join(work, "a.txt ")}));
+  for (int round = 0; round < 2; ++round) browser::cmdAllAdd_Click(b);
+  EXPECT_EQ(b.chosen, (std::vector<std::string>{Join(work, "a.txt"), Join(work, "a.txt "),
+                                                Join(work, "b.doc"), Join(work, "c.txt")}));
 }
 
 TEST_F(BrowserTest, RemoveSelectedTakesExactlyThoseAndClearsTheMarks) {
@@ -419,6 +430,142 @@ TEST_F(BrowserTest, DroppedFilesAreAddedSortedOnceAndLeaveTheBrowserAlone) {
   EXPECT_EQ(b.chosen.size(), 5u);
   EXPECT_EQ(b.chosen.back(), Join(sub, "y.txt"));  // taken in the dropped order, then sorted
   EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+// ---- a pattern that names a sub-folder ----------------------------------------------------
+
+TEST_F(BrowserTest, APatternNamingASubFolderAddsTheFilesOfThatFolder) {
+  Write("work/s.txt");  // the same name in the folder the folder list shows
+  const std::string sub = Join(work, "sub");
+  for (const char separator : {Separator(), '/'}) {
+    if (separator == '/' && !OnWindows()) continue;  // Windows takes either separator
+    b.Place(work, std::string("sub") + separator + "*.txt");
+    int enter = 13;
+    browser::txtFileName_KeyDown(b, enter, 0);
+    ASSERT_EQ(b.files, std::vector<std::string>{"s.txt"});
+    b.SelectFiles({"s.txt"});
+    browser::cmdAdd_Click(b);
+    browser::cmdAllAdd_Click(b);
+    EXPECT_EQ(b.chosen, std::vector<std::string>{Join(sub, "s.txt")}) << separator;
+    b.ClearChosen();
+  }
+}
+
+// ---- the drive list follows the folder ------------------------------------------------------
+
+TEST_F(BrowserTest, TheDriveListFollowsTheFolderOntoAVolumeMountedInside) {
+  if (OnWindows()) GTEST_SKIP() << "a Windows folder's drive is its letter";
+  const std::string inner = Join(work, "sub");  // plays a volume mounted on work/sub
+  volumes.Add(inner);
+  b.Place(work, "*.txt");
+  ASSERT_FALSE(b.SetFolder(inner));
+  EXPECT_EQ(b.events, (std::vector<std::string>{"folder " + inner, "shows drive " + inner,
+                                                "spec " + PlainJoin(inner, "*.txt")}));
+  EXPECT_EQ(b.Drive(), inner);
+
+  // Choosing the volume the folder came from is a change again, to that volume's root.
+  ASSERT_FALSE(b.SetDrive(driveA));
+  EXPECT_EQ(b.Folder(), driveA);
+  EXPECT_EQ(b.Drive(), driveA);
+
+  // A stored spec on the inner volume lands there with its drive.
+  ASSERT_TRUE(browser::GoToPathSpec(b, Join(inner, "*.txt"), browser::GoToVariant::Startup));
+  EXPECT_EQ(b.Drive(), inner);
+  EXPECT_EQ(b.Folder(), inner);
+  EXPECT_EQ(b.files, std::vector<std::string>{"s.txt"});
+
+  // Opening an ancestor on the outer volume brings the drive list back to it.
+  ASSERT_FALSE(b.SetFolder(work));
+  EXPECT_EQ(b.Drive(), driveA);
+}
+
+// ---- one read of each folder, one box for each fault, per move ------------------------------
+
+std::vector<std::string> Sorted(std::vector<std::string> texts) {
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+TEST_F(GoToPathSpecTest, EachMoveReadsEachFolderOnce) {
+  StartOnOtherDrive();
+  if (IsSkipped()) return;
+  const std::string rootA = DriveRoot(driveA);
+  // A jump: the drive change reads the root for the folder list and both of its rebuilds;
+  // the folder step and both rebuilds after it read the work folder.
+  ASSERT_TRUE(browser::GoToPathSpec(b, Join(work, "*.txt"), browser::GoToVariant::Startup));
+  EXPECT_EQ(Sorted(b.reads), Sorted({rootA, work}));
+
+  // A drive change with its recovery, after which all three lists are back.
+  const std::string unreadable = driveB;
+  volumes.MakeUnreadable(unreadable, test::NotReadyError());
+  b.reads.clear();
+  ASSERT_FALSE(b.SetDrive(unreadable));
+  EXPECT_EQ(Sorted(b.reads), Sorted({rootA, work}));
+  EXPECT_EQ(b.Folder(), work);
+
+  // Each move reads afresh: a file made between two Enters is listed by the second.
+  b.reads.clear();
+  int enter = 13;
+  browser::txtFileName_KeyDown(b, enter, 0);
+  Write("work/new.txt");
+  enter = 13;
+  browser::txtFileName_KeyDown(b, enter, 0);
+  EXPECT_EQ(b.reads, (std::vector<std::string>{work, work}));
+  EXPECT_EQ(b.files, (std::vector<std::string>{"a.txt", "c.txt", "new.txt"}));
+}
+
+TEST_F(BrowserTest, OneMoveShowsEachFaultOnce) {
+  const std::string unreadable = driveB.empty() ? "Q:\\" : driveB;
+  if (driveB.empty()) volumes.Add(unreadable);
+  volumes.MakeUnreadable(unreadable, test::NotReadyError());
+  const std::string refused = "nowhere" + std::string(1, Separator()) + "*.*";
+  b.Place(work, refused);
+  // The unreadable drive, and on the way back the pattern refused at the root and in the
+  // saved folder, at plain and guarded rebuilds alike.
+  ASSERT_FALSE(b.SetDrive(unreadable));
+  const std::string patternFault =
+      platform::ErrorText(platform::FolderReadError(Join(work, "nowhere")));
+  EXPECT_EQ(boxes.shown,
+            (std::vector<ShownBox>{{platform::ErrorText(test::NotReadyError()), 16, "ファイルノルバス"},
+                                   {patternFault, 16, "ファイルノルバス"}}));
+  EXPECT_EQ(b.Folder(), work);
+
+  // The next action is a move of its own and says it again.
+  boxes.shown.clear();
+  int enter = 13;
+  browser::txtFileName_KeyDown(b, enter, 0);
+  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{patternFault, 16, "ファイルノルバス"}}));
+}
+
+TEST_F(BrowserTest, AFolderWithMoreMatchesThanTheListHoldsIsToldOncePerMove) {
+  const ShownBox told{"表示できるファイルは 32,767 個までです\r1 個のファイルは表示されていません", 64,
+                      "ファイルノルバス"};
+  b.Place(work);
+  b.fileLimit = 2;
+  int enter = 13;
+  browser::txtFileName_KeyDown(b, enter, 0);  // a.txt, b.doc, c.txt
+  EXPECT_EQ(b.files, (std::vector<std::string>{"a.txt", "b.doc"}));
+  EXPECT_EQ(boxes.shown, std::vector<ShownBox>{told});
+
+  // The drive change rebuilds twice; one box. (Linux: the second drive is the test's own.)
+  boxes.shown.clear();
+  if (!OnWindows()) {
+    temp.Write("volB/c.txt");
+    temp.Write("volB/d.txt");
+    b.events.clear();
+    ASSERT_FALSE(b.SetDrive(driveB));  // b.txt, c.txt, d.txt
+    EXPECT_EQ(b.Specs().size(), 2u);
+    EXPECT_EQ(boxes.shown, std::vector<ShownBox>{told});
+  }
+
+  // Within the limit nothing is said.
+  boxes.shown.clear();
+  b.fileLimit = 3;
+  ASSERT_FALSE(b.SetFolder(Join(work, "sub")));
+  b.SetPattern("*.*");
+  ASSERT_TRUE(browser::GoToPathSpec(b, Join(work, "*.*"), browser::GoToVariant::Key));
+  EXPECT_EQ(b.files.size(), 3u);
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "mainwindow/frmQuandorMain.h"
 #include "support/FileProbe.h"
+#include "support/GuiDateBoxes.h"
 #include "support/GuiDragDrop.h"
 #include "support/GuiEnvironment.h"
 #include "toolkit/ChosenList.h"
@@ -73,12 +74,7 @@ TEST(MainJob, BrowseChooseAndStampFromTheWindow) {
   EXPECT_EQ(w.lstFileList->entries(), (std::vector<std::string>{work + "/a.txt", work + "/d.txt"}));
 
   // Set the date and apply.
-  w.cmbYear->setEditText("2001");
-  w.cmbMonth->setEditText(" 2");
-  w.cmbDay->setEditText(" 3");
-  w.cmbHour->setEditText("10");
-  w.cmbMinute->setEditText("20");
-  w.cmbSecond->setEditText("30");
+  test::TypeDate(w, {"2001", " 2", " 3", "10", "20", "30"});
   t.messages.Answer(mb::kAnswerYes);
   QTest::mouseClick(w.cmdExec, Qt::LeftButton);
   ASSERT_EQ(t.messages.shown.size(), 2u);

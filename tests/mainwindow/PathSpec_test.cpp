@@ -119,17 +119,17 @@ TEST(PathRulesTest, NormalizeFolder) {
   }
 }
 
-TEST(PathRulesTest, FolderChainRunsFromTheRootDown) {
+TEST(PathRulesTest, FolderChainRunsFromTheTopOfThePathDown) {
   using Steps = std::vector<FolderStep>;
-  EXPECT_EQ(FolderChain("C:\\a\\b", "C:\\", PathStyle::Windows),
+  EXPECT_EQ(FolderChain("C:\\a\\b", PathStyle::Windows),
             (Steps{{"C:\\", "C:\\"}, {"C:\\a", "a"}, {"C:\\a\\b", "b"}}));
-  EXPECT_EQ(FolderChain("C:\\", "C:\\", PathStyle::Windows), (Steps{{"C:\\", "C:\\"}}));
-  EXPECT_EQ(FolderChain("/home/u", "/", PathStyle::Posix),
+  EXPECT_EQ(FolderChain("C:\\", PathStyle::Windows), (Steps{{"C:\\", "C:\\"}}));
+  EXPECT_EQ(FolderChain("/home/u", PathStyle::Posix),
             (Steps{{"/", "/"}, {"/home", "home"}, {"/home/u", "u"}}));
-  EXPECT_EQ(FolderChain("/media/usb/x", "/media/usb/", PathStyle::Posix),
-            (Steps{{"/media/usb", "/media/usb"}, {"/media/usb/x", "x"}}));
-  EXPECT_EQ(FolderChain("/media/usbstick", "/media/usb", PathStyle::Posix),
-            (Steps{{"/media/usb", "/media/usb"}}));
+  EXPECT_EQ(FolderChain("/", PathStyle::Posix), (Steps{{"/", "/"}}));
+  // A folder on another volume still shows the way from "/" to it.
+  EXPECT_EQ(FolderChain("/media/usb/x", PathStyle::Posix),
+            (Steps{{"/", "/"}, {"/media", "media"}, {"/media/usb", "usb"}, {"/media/usb/x", "x"}}));
 }
 
 }  // namespace

@@ -126,6 +126,64 @@ TEST(PutIniFile, RemovesOnlyTheTemporaryFilesOfSavesThatHaveGone) {
   EXPECT_EQ(ReadBytes(dir.path() / "Quandor.Ini.2147483644.tmp"), "kept");
 }
 
+// A settings file marked read-only (on Linux: no write permission bit for anyone, even for
+// root), or on Windows hidden or system, cannot be written: the save says so and the file stays
+// byte for byte, with its mark.
+TEST(PutIniFile, KeepsAFileMarkedReadOnlyHiddenOrSystem) {
+  struct Case {
+    const char* what;
+    void (*mark)(const fs::path& file);
+    void (*unmark)(const fs::path& file);
+    int error;
+  };
+#ifdef _WIN32
+  static constexpr auto set = [](const fs::path& file, DWORD attributes) {
+    ASSERT_TRUE(::SetFileAttributesW(file.c_str(), attributes));
+  };
+  const Case cases[] = {
+      {"read-only", [](const fs::path& f) { set(f, FILE_ATTRIBUTE_READONLY); },
+       [](const fs::path& f) { set(f, FILE_ATTRIBUTE_NORMAL); }, ERROR_ACCESS_DENIED},
+      {"hidden", [](const fs::path& f) { set(f, FILE_ATTRIBUTE_HIDDEN); },
+       [](const fs::path& f) { set(f, FILE_ATTRIBUTE_NORMAL); }, ERROR_ACCESS_DENIED},
+      {"system", [](const fs::path& f) { set(f, FILE_ATTRIBUTE_SYSTEM); },
+       [](const fs::path& f) { set(f, FILE_ATTRIBUTE_NORMAL); }, ERROR_ACCESS_DENIED},
+  };
+#else
+  const Case cases[] = {
+      {"read-only",
+       [](const fs::path& f) {
+         fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       },
+       [](const fs::path&) {}, EACCES},
+  };
+#endif
+  const std::string old = ";mine\r\n[Function Key]\r\nF1=*.keep\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path ini = dir.path() / "Quandor.Ini";
+    dir.Write("Quandor.Ini", old);
+    c.mark(ini);
+    const auto permissions = fs::status(ini).permissions();
+    Save save(dir.path());
+    save.Run();
+    EXPECT_EQ(ReadBytes(ini), old);
+    EXPECT_EQ(fs::status(ini).permissions(), permissions);
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"Quandor.Ini"});
+    EXPECT_EQ(save.messages.shown.size(), 1u);
+    if (!save.messages.shown.empty()) {
+      EXPECT_EQ(save.messages.shown[0].text, std::string(kSaveFailed) + "\r" + test::Utf8(ini) +
+                                                 "\r" + platform::ErrorText(c.error));
+    }
+#ifdef _WIN32
+    EXPECT_NE(::GetFileAttributesW(ini.c_str()) &
+                  (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM),
+              0u);
+#endif
+    c.unmark(ini);
+  }
+}
+
 #ifndef _WIN32
 // Saves killed half way through (the file-size limit kills the process in its write) never
 // tear the settings file, and the next save takes away what they left.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/Paths.h"
 #include "support/FileProbe.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"
@@ -62,16 +63,29 @@ TEST_F(ApplyCommandTest, AMovedMonthOrABadTextIsRefusedBeforeAnyQuestion) {
   const auto before = ReadFileTimes(file);
   target_.entries = {file};
   for (DateBoxTexts boxes : {DateBoxTexts{"1999", " 2", "29", " 0", "00", "00"},
-                             DateBoxTexts{"2000", " 2", " 3", "x", "00", "00"}}) {
+                             DateBoxTexts{"2000", " 2", " 3", "x", "00", "00"},
+                             // 1600-12-31 15:00 UTC: before file times begin
+                             DateBoxTexts{"1601", " 1", " 1", " 0", "00", "00"}}) {
     messages_.shown.clear();
     target_.boxes = boxes;
     RunApplyCommand(target_, messages_);
     EXPECT_EQ(messages_.shown,
               (std::vector<ShownBox>{{"日付の指定が不正です", 16, "ファイルノルバス"}}));
   }
-  EXPECT_EQ(target_.focusMoves, 2);
+  EXPECT_EQ(target_.focusMoves, 3);
   EXPECT_EQ(target_.entries.size(), 1u);
   EXPECT_EQ(ReadFileTimes(file).writeSeconds, before.writeSeconds);
+}
+
+TEST_F(ApplyCommandTest, TheFirstDayOf1601IsAskedAboutOnceItIsPast1601InUtc) {
+  target_.entries = {dir_.Write("a.txt")};
+  // 01:00 UTC, past the start also by the local mean time (+9:18:59) of the zone data for 1601
+  target_.boxes = {"1601", " 1", " 1", "10", "00", "00"};
+  messages_.Answer(mb::kAnswerNo);
+  RunApplyCommand(target_, messages_);
+  ASSERT_EQ(messages_.shown.size(), 2u);
+  EXPECT_EQ(messages_.shown[0].text, Question("1", "1601/01/01 10:00:00"));
+  EXPECT_EQ(target_.focusMoves, 0);
 }
 
 TEST_F(ApplyCommandTest, NoCancelsAndTouchesNothing) {
@@ -91,7 +105,6 @@ TEST_F(ApplyCommandTest, StampsEveryFileThenReportsAndEmptiesTheList) {
   for (int i = 0; i < 1234; ++i) {
     target_.entries.push_back(dir_.Write("f" + std::to_string(10000 + i) + ".txt"));
   }
-  target_.entries[5] = " " + target_.entries[5] + "  ";  // spaces around are not part of it
   const std::vector<std::string> files = target_.entries;
   messages_.Answer(mb::kAnswerYes);
   RunApplyCommand(target_, messages_);
@@ -104,8 +117,6 @@ TEST_F(ApplyCommandTest, StampsEveryFileThenReportsAndEmptiesTheList) {
   EXPECT_TRUE(target_.entries.empty());
   EXPECT_EQ(ReadFileTimes(files[0]).writeSeconds, kTokyo2000_02_03_090507);
   EXPECT_EQ(ReadFileTimes(files[1233]).accessSeconds, kTokyo2000_02_03_090507);
-  const std::string trimmed = files[5].substr(1, files[5].size() - 3);
-  EXPECT_EQ(ReadFileTimes(trimmed).writeSeconds, kTokyo2000_02_03_090507);
 }
 
 TEST_F(ApplyCommandTest, TheFirstFailureStopsTheRunAndKeepsTheList) {
@@ -113,7 +124,7 @@ TEST_F(ApplyCommandTest, TheFirstFailureStopsTheRunAndKeepsTheList) {
   const std::string second = dir_.str() + "/2-missing.txt";
   const std::string third = dir_.Write("3.txt");
   const auto thirdBefore = ReadFileTimes(third);
-  target_.entries = {first, "  " + second + " ", third};
+  target_.entries = {first, second, third};
   messages_.Answer(mb::kAnswerYes);
   RunApplyCommand(target_, messages_);
   ASSERT_EQ(messages_.shown.size(), 2u);
@@ -123,6 +134,34 @@ TEST_F(ApplyCommandTest, TheFirstFailureStopsTheRunAndKeepsTheList) {
   EXPECT_EQ(ReadFileTimes(third).writeSeconds, thirdBefore.writeSeconds);
   EXPECT_EQ(target_.entries.size(), 3u);
   EXPECT_EQ(target_.removeAllCalls, 0);
+}
+
+// Windows trims an entry (no name there begins or ends with a space); Linux stamps and names
+// it exactly as held, so "w.txt " is its own file beside "w.txt".
+TEST_F(ApplyCommandTest, AnEntryIsStampedAndNamedAsThePlatformNamesFiles) {
+  const bool trims = platform::NativePathStyle() == platform::PathStyle::Windows;
+  const std::string plain = dir_.Write("w.txt");
+  const std::string spaced = plain + " ";
+  if (!trims) dir_.Write("w.txt ");
+  const auto plainBefore = ReadFileTimes(plain);
+  target_.entries = {spaced};
+  messages_.Answer(mb::kAnswerYes);
+  RunApplyCommand(target_, messages_);
+  ASSERT_EQ(messages_.shown.size(), 2u);
+  EXPECT_EQ(messages_.shown[1].text, "1 個のファイルの日付を変更しました");
+  EXPECT_EQ(ReadFileTimes(trims ? plain : spaced).writeSeconds, kTokyo2000_02_03_090507);
+  if (!trims) {
+    EXPECT_EQ(ReadFileTimes(plain).writeSeconds, plainBefore.writeSeconds);
+  }
+
+  const std::string missing = dir_.str() + "/missing.txt";
+  target_.entries = {"  " + missing + " "};
+  messages_.shown.clear();
+  messages_.Answer(mb::kAnswerYes);
+  RunApplyCommand(target_, messages_);
+  ASSERT_EQ(messages_.shown.size(), 2u);
+  EXPECT_EQ(messages_.shown[1].text,
+            (trims ? missing : target_.entries[0]) + " の日付の設定に失敗しました");
 }
 
 TEST_F(ApplyCommandTest, TheQuestionShowsTheCarriedDateTime) {

@@ -80,6 +80,25 @@ TEST(SetFileStamp, PutsTheCreationTimeIntoItsSlot) {
   EXPECT_EQ(t.creationNanos, 0);
 }
 
+// Whatever the temporary folder's volume can hold, the result says whether it kept the time:
+// ext4 (and Wine on it) holds 1901-12-13 to 2446, NTFS and tmpfs hold both dates.
+TEST(SetFileStamp, SucceedsOnlyWhenTheVolumeKeptTheTime) {
+  ScopedTimeZone zone("Asia/Tokyo");
+  if (!zone.reason().empty()) GTEST_SKIP() << zone.reason();
+  const ZoneCase cases[] = {
+      {"Asia/Tokyo", {9999, 12, 31, 23, 59, 59}, 253402268399},  // 9999-12-31 14:59:59 UTC
+      {"Asia/Tokyo", {1901, 12, 1, 9, 0, 0}, -2148595200},       // 1901-12-01 00:00:00 UTC
+  };
+  TempDir dir;
+  for (const ZoneCase& c : cases) {
+    std::string path = dir.Write("edge.txt");
+    const bool stamped = SetFileStamp(path, c.local, c.local, c.local);
+    const auto t = ReadFileTimes(path);
+    EXPECT_EQ(stamped, t.writeSeconds == c.utcSeconds && t.accessSeconds == c.utcSeconds)
+        << c.local.year << ": kept " << t.writeSeconds << ", asked " << c.utcSeconds;
+  }
+}
+
 TEST(SetFileStamp, RefusesWhatCannotBeOpenedForWriting) {
   TempDir dir;
   const StampDate when{2010, 5, 6, 7, 8, 9};

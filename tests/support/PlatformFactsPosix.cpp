@@ -7,7 +7,8 @@ namespace quandor::test {
 bool RunningUnderWine() { return false; }
 
 std::string CreationTimeNotKeptReason() {
-  return "Linux keeps a file's creation time under the kernel's control; it cannot be set";
+  return "the temporary folder's volume keeps its creation time under the kernel's control "
+         "(Linux sets it on ntfs-3g and SMB volumes only, tested there)";
 }
 
 // The Linux side refuses a file without write permission bits even for root.

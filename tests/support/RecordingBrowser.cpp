@@ -25,7 +25,9 @@ class RecordingBrowser::LoggingBox : public MessageBoxService {
 };
 
 RecordingBrowser::RecordingBrowser(VolumeSource& volumes, MessageBoxService& messages)
-    : volumes_(volumes), messages_(messages), loggingBox_(std::make_unique<LoggingBox>(*this)) {}
+    : volumes_(volumes), messages_(messages), loggingBox_(std::make_unique<LoggingBox>(*this)) {
+  move.onSystemRead = [this](const std::string& folderPath) { reads.push_back(folderPath); };
+}
 
 MessageBoxService& RecordingBrowser::Messages() { return *loggingBox_; }
 
@@ -39,8 +41,15 @@ ListError RecordingBrowser::SetDrive(const std::string& pathOrDrive) {
   return {};
 }
 
+void RecordingBrowser::ShowDriveOf(const std::string& folderPath) {
+  const auto root = DriveOfPath(folderPath, VolumeRoots(volumes_));
+  if (!root || *root == drive) return;
+  drive = *root;
+  events.push_back("shows drive " + drive);
+}
+
 ListError RecordingBrowser::SetFolder(const std::string& path) {
-  FolderView view = OpenFolder(path, &volumes_);
+  FolderView view = OpenFolder(path, &volumes_, &move);
   if (view.error) return view.error;
   if (view.folder == folder) return {};
   folder = view.folder;
@@ -55,19 +64,22 @@ void RecordingBrowser::SetPattern(const std::string& text) {
 }
 
 ListError RecordingBrowser::SetFileSpec(const std::string& spec) {
-  FileListing listing = ListFilesForSpec(spec, fileLimit);
+  FileListing listing = ListFilesForSpec(spec, fileLimit, &move);
   if (listing.error) {
     events.push_back("refused " + spec);
     return listing.error;
   }
   events.push_back("spec " + spec);
   files = std::move(listing.names);
+  fileFolder = std::move(listing.folder);
+  fileMatches = listing.matched;
   fileSelected.assign(files.size(), false);
   return {};
 }
 
 void RecordingBrowser::ClearFiles() {
   files.clear();
+  fileMatches = 0;
   fileSelected.clear();
 }
 
@@ -123,8 +135,11 @@ void RecordingBrowser::Place(const std::string& folderPath, const std::string& p
   pattern = patternText;
   FileListing listing = ListFilesForSpec(GuardedJoin(folder, pattern), fileLimit);
   files = std::move(listing.names);
+  fileFolder = std::move(listing.folder);
+  fileMatches = listing.matched;
   fileSelected.assign(files.size(), false);
   events.clear();
+  reads.clear();
 }
 
 void RecordingBrowser::SelectFiles(const std::vector<std::string>& names) {

@@ -18,12 +18,15 @@ class RecordingBrowser : public BrowserControls {
 
   std::string Drive() const override { return drive; }
   ListError SetDrive(const std::string& pathOrDrive) override;
+  void ShowDriveOf(const std::string& folderPath) override;
   std::string Folder() const override { return folder; }
   ListError SetFolder(const std::string& path) override;
   std::string Pattern() const override { return pattern; }
   void SetPattern(const std::string& text) override;
   ListError SetFileSpec(const std::string& spec) override;
   void ClearFiles() override;
+  std::string FileFolder() const override { return fileFolder; }
+  std::size_t FileMatches() const override { return fileMatches; }
   const std::vector<std::string>& FileNames() const override { return files; }
   std::vector<std::int16_t> SelectedFiles() const override;
   void ClearFileSelection() override;
@@ -36,6 +39,7 @@ class RecordingBrowser : public BrowserControls {
   std::size_t ChosenLimit() const override { return chosenLimit; }
   void Settle() override { events.push_back("settle"); }
   MessageBoxService& Messages() override;
+  MoveMemory& Move() override { return move; }
 
   // Puts the lists on a folder without running any handler (the starting state of a test).
   void Place(const std::string& folderPath, const std::string& patternText = "*.*");
@@ -49,14 +53,20 @@ class RecordingBrowser : public BrowserControls {
   std::string folder;
   std::string pattern = "*.*";
   std::vector<std::string> files;
+  std::string fileFolder;  // the folder the file list's last spec named
+  std::size_t fileMatches = 0;
   std::vector<bool> fileSelected;
   std::vector<std::string> chosen;
   std::vector<bool> chosenSelected;
   std::size_t chosenLimit = kMaxListEntries;
   std::size_t fileLimit = kMaxListEntries;
   // "drive <root>", "folder <path>", "spec <spec>", "refused <spec>", "box <text>",
-  // "pattern <text>", "settle"
+  // "pattern <text>", "settle", and "shows drive <root>" when the drive list follows the
+  // folder to another drive
   std::vector<std::string> events;
+  // The folders read from the system, in order.
+  std::vector<std::string> reads;
+  MoveMemory move;
 
  private:
   VolumeSource& volumes_;

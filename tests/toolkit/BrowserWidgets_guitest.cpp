@@ -29,7 +29,8 @@ class BrowserWidgetsTest : public ::testing::Test {
     volumes.Add(driveB);
     drives = std::make_unique<DriveList>(volumes);
     folders = std::make_unique<FolderList>(volumes);
-    controls = std::make_unique<BrowserWidgets>(*drives, *folders, pattern, files, chosen, boxes);
+    controls =
+        std::make_unique<BrowserWidgets>(*drives, *folders, pattern, files, chosen, boxes, move);
     ASSERT_TRUE(browser::ShowStartFolder(*controls, work));
     drives->onChange = [this] { browser::Drive1_Change(*controls); };
     folders->onChange = [this] { browser::Dir1_Change(*controls); };
@@ -44,6 +45,7 @@ class BrowserWidgetsTest : public ::testing::Test {
   test::TempDir temp;
   test::ScriptedVolumes volumes;
   test::ScriptedMessageBox boxes;
+  MoveMemory move;
   std::unique_ptr<DriveList> drives;
   std::unique_ptr<FolderList> folders;
   PatternBox pattern;
@@ -114,6 +116,11 @@ TEST_F(BrowserWidgetsTest, AddingAllOfAFullFileListIntoAnEmptyList) {
   files.setLimit(30);
   ASSERT_FALSE(folders->setPath(driveA + "/many"));
   ASSERT_EQ(files.count(), 30);
+  // The folder holds more matches than the list shows: it says so once.
+  EXPECT_EQ(boxes.shown, (std::vector<test::ShownBox>{{"表示できるファイルは 32,767 個までです\r"
+                                                       "10 個のファイルは表示されていません",
+                                                       64, "ファイルノルバス"}}));
+  boxes.shown.clear();
   controls->chosenLimit = 25;
   browser::cmdAllAdd_Click(*controls);
   EXPECT_EQ(chosen.count(), 25);

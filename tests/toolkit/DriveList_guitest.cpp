@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QStorageInfo>
 #include <QTest>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "support/ScopedMount.h"
 #include "support/ScriptedVolumes.h"
+#include "support/TempDir.h"
 #include "toolkit/DriveList.h"
 #include "toolkit/SystemVolumes.h"
 
@@ -64,6 +72,70 @@ TEST(SystemVolumesTest, HasTheRootAndNoPseudoFileSystems) {
   }
   EXPECT_EQ(volumes.ReadError("/"), 0);
   EXPECT_NE(volumes.ReadError("/no/such/mount"), 0);
+}
+
+bool HasRoot(const std::vector<Volume>& volumes, const std::string& root) {
+  return std::any_of(volumes.begin(), volumes.end(),
+                     [&](const Volume& v) { return v.root == root; });
+}
+
+// With a stick mounted and a file bound over another: the stick is a drive, the file is not.
+void ExpectStickButNotFile(const std::string& stick, const std::string& over) {
+  // The system does list the file as a mount: leaving it out is the drive list's doing.
+  const QList<QStorageInfo> mounted = QStorageInfo::mountedVolumes();
+  ASSERT_TRUE(std::any_of(mounted.begin(), mounted.end(), [&](const QStorageInfo& s) {
+    return s.rootPath().toStdString() == over;
+  }));
+  SystemVolumes volumes;
+  const std::vector<Volume> all = volumes.Volumes();
+  EXPECT_TRUE(HasRoot(all, stick));
+  EXPECT_FALSE(HasRoot(all, over));
+  DriveList list(volumes);
+  ASSERT_FALSE(list.setDrive(stick + "/x"));
+  EXPECT_EQ(list.drive(), stick);
+  EXPECT_TRUE(list.currentText().startsWith(QString::fromStdString(stick)));
+}
+
+TEST(SystemVolumesTest, RemovableMediaUnderRunMediaAreDrivesAMountedFileIsNot) {
+  // Where udisks2 mounts a user's sticks; a tmpfs plays the stick.
+  namespace fs = std::filesystem;
+  const fs::path user = fs::path("/run/media") / ("quandor-test-" + std::to_string(getpid()));
+  const fs::path stick = user / "STICK";
+  std::error_code ignored;
+  const bool hadMedia = fs::exists("/run/media");
+  fs::create_directories(stick, ignored);
+  test::TempDir temp;
+  const std::string file = temp.Write("plain.txt");
+  const std::string over = temp.Write("over.txt");
+  std::string reason;
+  {
+    const auto stickMount = test::ScopedMount::Tmpfs(stick.string());
+    const auto fileMount = test::ScopedMount::Bind(file, over);
+    reason = stickMount.reason() + fileMount.reason();
+    if (reason.empty()) ExpectStickButNotFile(stick.string(), over);
+  }
+  fs::remove_all(user, ignored);
+  if (!hadMedia) fs::remove("/run/media", ignored);
+  if (!reason.empty()) GTEST_SKIP() << reason;
+}
+
+TEST(DriveListTest, ShowingTheDriveOfAFolderRunsNoChange) {
+  test::ScriptedVolumes volumes;
+  volumes.Add("/");
+  volumes.Add("/media/usb");
+  DriveList list(volumes);
+  ASSERT_FALSE(list.setDrive("/"));
+  int changes = 0;
+  list.onChange = [&] { ++changes; };
+  list.showDriveOf("/media/usb/photos");
+  EXPECT_EQ(list.drive(), "/media/usb");
+  EXPECT_EQ(list.currentIndex(), 1);
+  // A volume mounted since the list was read is found.
+  volumes.Add("/media/cd");
+  list.showDriveOf("/media/cd");
+  EXPECT_EQ(list.drive(), "/media/cd");
+  EXPECT_EQ(list.currentText(), QStringLiteral("/media/cd"));
+  EXPECT_EQ(changes, 0);
 }
 
 }  // namespace

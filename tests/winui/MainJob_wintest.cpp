@@ -2,7 +2,7 @@
 // typed, files added and removed, the date set and applied; a drive that cannot be read; the
 // key preview with the function-key jump.
 #include <gtest/gtest.h>
-#include <windows.h>
+#include "winui/toolkit/Win32.h"
 
 #include <commctrl.h>
 #include <shellapi.h>

@@ -2,7 +2,7 @@
 // What the window tests share: the environment of the Qt window tests (temporary folders, a
 // fixed clock, scripted boxes), and ways to act on the real controls as a user's input does
 // (clicks, keys, list choices), each followed by letting the window handle what it caused.
-#include <windows.h>
+#include "winui/toolkit/Win32.h"
 
 #include <functional>
 #include <string>

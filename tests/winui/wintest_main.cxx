@@ -1,6 +1,6 @@
 // main() of the window test program: the common controls are registered before any window.
 #include <gtest/gtest.h>
-#include <windows.h>
+#include "winui/toolkit/Win32.h"
 
 #include <commctrl.h>
 

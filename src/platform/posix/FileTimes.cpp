@@ -1,5 +1,7 @@
-// File times on Linux. Creation time is kept by the kernel and cannot be set; last access
-// and last write are set with futimens on a descriptor opened for writing.
+// File times on Linux. The file is held by an O_PATH descriptor, which opens nothing for
+// reading or writing; last access and last write are set and read back through it. The
+// creation time is set only where the volume offers it as an attribute (CreationTime.h).
+// faccessat2 and utimensat with AT_EMPTY_PATH on such a descriptor need Linux 5.8 or later.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +10,7 @@
 #include <ctime>
 
 #include "platform/Platform.h"
+#include "platform/posix/CreationTime.h"
 
 namespace platform {
 namespace {
@@ -15,19 +18,8 @@ namespace {
 constexpr long long kIntervalsPerSecond = 10'000'000LL;
 constexpr long long kUnixEpochAsFileTime = 116'444'736'000'000'000LL;
 
-unsigned long long Join(const FileTime& ft) {
-  return (static_cast<unsigned long long>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
-}
-
-FileTime Split(unsigned long long value) {
-  FileTime ft;
-  ft.dwLowDateTime = static_cast<std::uint32_t>(value & 0xFFFFFFFFu);
-  ft.dwHighDateTime = static_cast<std::uint32_t>(value >> 32);
-  return ft;
-}
-
 timespec ToTimespec(const FileTime& ft) {
-  const long long since = static_cast<long long>(Join(ft)) - kUnixEpochAsFileTime;
+  const long long since = static_cast<long long>(FileTimeCount(ft)) - kUnixEpochAsFileTime;
   long long seconds = since / kIntervalsPerSecond;
   long long rest = since % kIntervalsPerSecond;
   if (rest < 0) {
@@ -38,6 +30,13 @@ timespec ToTimespec(const FileTime& ft) {
   ts.tv_sec = static_cast<time_t>(seconds);
   ts.tv_nsec = static_cast<long>(rest * 100);
   return ts;
+}
+
+// Times before 1601 (which a volume may hold) count as 0, the earliest file time.
+FileTime FromTimespec(const timespec& ts) {
+  const long long value = static_cast<long long>(ts.tv_sec) * kIntervalsPerSecond +
+                          kUnixEpochAsFileTime + ts.tv_nsec / 100;
+  return FileTimeFromCount(value < 0 ? 0 : static_cast<std::uint64_t>(value));
 }
 
 int DaysInMonth(int year, int month) {
@@ -65,8 +64,8 @@ bool SystemTimeToFileTime(const SystemTime& st, FileTime& ft) {
   const long long daysSince1601 = daysSince0000_03_01 - 584694;  // 1601-01-01
   const long long seconds =
       daysSince1601 * 86400LL + st.wHour * 3600LL + st.wMinute * 60LL + st.wSecond;
-  ft = Split(
-      static_cast<unsigned long long>(seconds * kIntervalsPerSecond + st.wMilliseconds * 10'000LL));
+  ft = FileTimeFromCount(
+      static_cast<std::uint64_t>(seconds * kIntervalsPerSecond + st.wMilliseconds * 10'000LL));
   return true;
 }
 
@@ -87,44 +86,49 @@ bool LocalSystemTimeToUtcFileTime(const SystemTime& local, FileTime& utc) {
   const long long value = static_cast<long long>(t) * kIntervalsPerSecond + kUnixEpochAsFileTime +
                           local.wMilliseconds * 10'000LL;
   if (value < 0) return false;
-  utc = Split(static_cast<unsigned long long>(value));
+  utc = FileTimeFromCount(static_cast<std::uint64_t>(value));
   return true;
 }
 
 FileHandle OpenFileForStamp(const std::string& path) {
-  // O_NONBLOCK: a FIFO must not wait for a reader; it is refused below anyway.
-  const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  const int fd = open(path.c_str(), O_PATH | O_CLOEXEC);
   if (fd < 0) return kInvalidHandle;
+  const auto refuse = [fd](int error) {
+    close(fd);
+    errno = error;
+    return kInvalidHandle;
+  };
   struct stat st {};
-  if (fstat(fd, &st) != 0) {
-    const int saved = errno;
-    close(fd);
-    errno = saved;
-    return kInvalidHandle;
-  }
-  if (!S_ISREG(st.st_mode)) {  // a FIFO, a device or a socket
-    close(fd);
-    errno = EINVAL;
-    return kInvalidHandle;
-  }
+  if (fstat(fd, &st) != 0) return refuse(errno);
+  if (S_ISDIR(st.st_mode)) return refuse(EISDIR);
+  if (!S_ISREG(st.st_mode)) return refuse(EINVAL);  // a FIFO, a device or a socket
   // A file without any write permission bit is read-only, also for root.
-  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-    close(fd);
-    errno = EACCES;
-    return kInvalidHandle;
-  }
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return refuse(EACCES);
+  // What opening it for writing would be refused for: access denied, a read-only volume, a
+  // program that is running.
+  if (faccessat(fd, "", W_OK, AT_EMPTY_PATH | AT_EACCESS) != 0) return refuse(errno);
   return fd;
 }
 
-int SetFileTime(FileHandle handle, const FileTime* /*creation*/, const FileTime* lastAccess,
+int SetFileTime(FileHandle handle, const FileTime* creation, const FileTime* lastAccess,
                 const FileTime* lastWrite) {
+  const int fd = static_cast<int>(handle);
+  if (creation && !posix::SetCreationTime(fd, *creation)) return 0;
   timespec times[2];
   times[0].tv_sec = 0;
   times[0].tv_nsec = UTIME_OMIT;
   times[1] = times[0];
   if (lastAccess) times[0] = ToTimespec(*lastAccess);
   if (lastWrite) times[1] = ToTimespec(*lastWrite);
-  return futimens(static_cast<int>(handle), times) == 0 ? 1 : 0;
+  return utimensat(fd, "", times, AT_EMPTY_PATH) == 0 ? 1 : 0;
+}
+
+int GetFileTime(FileHandle handle, FileTime& lastAccess, FileTime& lastWrite) {
+  struct stat st {};
+  if (fstat(static_cast<int>(handle), &st) != 0) return 0;
+  lastAccess = FromTimespec(st.st_atim);
+  lastWrite = FromTimespec(st.st_mtim);
+  return 1;
 }
 
 void CloseHandle(FileHandle handle) {

@@ -59,10 +59,25 @@ std::string LinkTarget(const std::string& link) {
   return target.front() == '/' ? target : FolderOf(link) + "/" + target;
 }
 
+// Whether the settings file may be replaced: a file marked read-only (no write permission bit
+// for anyone, which holds for root too) or one this process may not write is the user's to
+// keep, although a rename in its folder would take its place all the same.
+bool MayReplace(const std::string& file, const struct stat& st, int& errorNumber) {
+  if ((st.st_mode & 0222) == 0) {
+    errorNumber = EACCES;
+    return false;
+  }
+  if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+    errorNumber = errno;
+    return false;
+  }
+  return true;
+}
+
 // The file to replace for the settings path: the path itself, or the end of the symbolic links
-// it starts. That end must be a regular file, or a missing name in a folder that exists (a
-// link's end is never given folders of its own). Folders, devices, FIFOs and sockets are
-// refused: a rename over them would destroy something that is not ours.
+// it starts. That end must be a regular file that may be written, or a missing name in a
+// folder that exists (a link's end is never given folders of its own). Folders, devices, FIFOs
+// and sockets are refused: a rename over them would destroy something that is not ours.
 bool FileToReplace(const std::string& path, std::string& target, int& errorNumber) {
   target = path;
   for (int hops = 0;; ++hops) {
@@ -77,7 +92,7 @@ bool FileToReplace(const std::string& path, std::string& target, int& errorNumbe
       errorNumber = ENOENT;
       return false;
     }
-    if (S_ISREG(st.st_mode)) return true;
+    if (S_ISREG(st.st_mode)) return MayReplace(target, st, errorNumber);
     if (!S_ISLNK(st.st_mode)) {
       errorNumber = S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP;
       return false;

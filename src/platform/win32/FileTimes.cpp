@@ -63,8 +63,10 @@ FileHandle OpenFileForStamp(const std::string& path) {
     return kInvalidHandle;
   }
   const HANDLE handle =
-      ::CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_EXISTING, 0, nullptr);
+      // FILE_READ_ATTRIBUTES: the times are read back through the same handle. It takes part
+      // in no sharing check, so the open succeeds and fails exactly as a plain GENERIC_WRITE.
+      ::CreateFileW(wide.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return kInvalidHandle;
   return reinterpret_cast<FileHandle>(handle);
 }
@@ -79,6 +81,17 @@ int SetFileTime(FileHandle handle, const FileTime* creation, const FileTime* las
                        lastAccess ? &times[1] : nullptr, lastWrite ? &times[2] : nullptr)
              ? 1
              : 0;
+}
+
+// The creation time is not read back: the apply command sets all three times to one instant,
+// so the last-write check already finds a date the volume cannot hold, and Wine, where the
+// Windows side is tested, keeps no creation time at all.
+int GetFileTime(FileHandle handle, FileTime& lastAccess, FileTime& lastWrite) {
+  FILETIME access{}, write{};
+  if (!::GetFileTime(reinterpret_cast<HANDLE>(handle), nullptr, &access, &write)) return 0;
+  lastAccess = FromWin32(access);
+  lastWrite = FromWin32(write);
+  return 1;
 }
 
 void CloseHandle(FileHandle handle) {

@@ -70,4 +70,14 @@ int FolderReadError(const std::string& folder) {
   return error;
 }
 
+std::string CurrentFolder() {
+  const DWORD length = GetCurrentDirectoryW(0, nullptr);
+  if (length == 0) return {};
+  std::wstring buffer(length, L'\0');
+  const DWORD written = GetCurrentDirectoryW(length, buffer.data());
+  if (written == 0 || written >= length) return {};
+  buffer.resize(written);
+  return win32::Narrow(buffer);
+}
+
 }  // namespace platform

@@ -137,6 +137,15 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, int&
   while (!folder.empty() && IsSeparator(folder.back())) folder.pop_back();
   if (!CreateFolders(folder, errorNumber)) return false;
 
+  // A file marked read-only, hidden or system is the user's to keep (opening it for output
+  // fails the same way), although a move would take its place all the same.
+  const DWORD attributes = ::GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))) {
+    errorNumber = ERROR_ACCESS_DENIED;
+    return false;
+  }
+
   RemoveStaleTempFiles(path);
 
   // One name per process next to the target, so the move stays on one volume. It is open

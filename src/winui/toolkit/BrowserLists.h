@@ -8,19 +8,26 @@ namespace quandor::winui {
 
 class BrowserLists : public BrowserControls {
  public:
+  // The folder and file lists read their folders through `move`.
   BrowserLists(DriveList& drives, FolderList& folders, TextBox& pattern, FileList& files,
-               ChosenList& chosen, MessageBoxService& messages)
+               ChosenList& chosen, MessageBoxService& messages, MoveMemory& move)
       : drives_(drives), folders_(folders), pattern_(pattern), files_(files), chosen_(chosen),
-        messages_(messages) {}
+        messages_(messages), move_(move) {
+    folders_.move = &move_;
+    files_.move = &move_;
+  }
 
   std::string Drive() const override { return drives_.Drive(); }
   ListError SetDrive(const std::string& pathOrDrive) override { return drives_.SetDrive(pathOrDrive); }
+  void ShowDriveOf(const std::string& folder) override { drives_.ShowDriveOf(folder); }
   std::string Folder() const override { return folders_.Path(); }
   ListError SetFolder(const std::string& folder) override { return folders_.SetPath(folder); }
   std::string Pattern() const override { return pattern_.Text(); }
   void SetPattern(const std::string& text) override { pattern_.SetText(text); }
   ListError SetFileSpec(const std::string& spec) override { return files_.SetSpec(spec); }
   void ClearFiles() override { files_.Clear(); }
+  std::string FileFolder() const override { return files_.Folder(); }
+  std::size_t FileMatches() const override { return files_.Matched(); }
   const std::vector<std::string>& FileNames() const override { return files_.Entries(); }
   std::vector<std::int16_t> SelectedFiles() const override { return files_.SelectedRows(); }
   void ClearFileSelection() override { files_.ClearSelection(); }
@@ -33,6 +40,7 @@ class BrowserLists : public BrowserControls {
   std::size_t ChosenLimit() const override { return chosenLimit; }
   void Settle() override;
   MessageBoxService& Messages() override { return messages_; }
+  MoveMemory& Move() override { return move_; }
 
   std::size_t chosenLimit = kMaxListEntries;  // smaller in tests
 
@@ -43,6 +51,7 @@ class BrowserLists : public BrowserControls {
   FileList& files_;
   ChosenList& chosen_;
   MessageBoxService& messages_;
+  MoveMemory& move_;
 };
 
 }  // namespace quandor::winui

@@ -1,6 +1,6 @@
 #pragma once
 // The kinds of control the three windows use, each a small class over a Win32 control.
-#include <windows.h>
+#include "winui/toolkit/Win32.h"
 
 #include <cstdint>
 #include <functional>

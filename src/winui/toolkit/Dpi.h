@@ -1,7 +1,7 @@
 #pragma once
 // Places and sizes are designed in twips (1/1440 inch): at 96 dots per inch 15 twips make one
 // pixel; on other screens they scale with the window's DPI.
-#include <windows.h>
+#include "winui/toolkit/Win32.h"
 
 namespace quandor::winui {
 

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "mainwindow/FileListing.h"
 #include "mainwindow/NameOrder.h"
@@ -100,10 +101,17 @@ void TextList::RemoveAt(int row) {
 // ---- FileList -------------------------------------------------------------------------------
 
 ListError FileList::SetSpec(const std::string& spec) {
-  FileListing listing = ListFilesForSpec(spec, limit);
+  FileListing listing = ListFilesForSpec(spec, limit, move);
   if (listing.error) return listing.error;
+  folder_ = std::move(listing.folder);
+  matched_ = listing.matched;
   Replace(std::move(listing.names));
   return {};
+}
+
+void FileList::Clear() {
+  Replace({});
+  matched_ = 0;
 }
 
 // ---- ChosenList -----------------------------------------------------------------------------
@@ -172,14 +180,12 @@ bool FolderList::Create(Window& parent, const char* name, const TwipsRect& place
 }
 
 ListError FolderList::SetPath(const std::string& path) {
-  FolderView view = OpenFolder(path, volumes_);
+  FolderView view = OpenFolder(path, volumes_, move);
   if (view.error) return view.error;
   const bool changed = view.folder != path_;
   path_ = std::move(view.folder);
 
-  const std::string root =
-      DriveOfPath(path_, VolumeRoots(*volumes_)).value_or(DriveRoot(path_));
-  const std::vector<FolderStep> chain = FolderChain(path_, DriveRoot(root));
+  const std::vector<FolderStep> chain = FolderChain(path_);
   std::vector<std::string> rows;
   rowPaths_.clear();
   for (std::size_t i = 0; i < chain.size(); ++i) {
@@ -200,6 +206,8 @@ ListError FolderList::SetPath(const std::string& path) {
 void FolderList::OpenRow(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= rowPaths_.size()) return;
   const std::string target = rowPaths_[static_cast<std::size_t>(row)];
+  std::optional<MoveMemory::Scope> scope;  // opening a folder is one move
+  if (move) scope.emplace(*move);
   if (const ListError error = SetPath(target)) {
     if (onOpenFailed) onOpenFailed(error);
   }
@@ -256,6 +264,14 @@ ListError DriveList::SetDrive(const std::string& pathOrDrive) {
   ShowCurrent();
   if (onChange) onChange();
   return {};
+}
+
+void DriveList::ShowDriveOf(const std::string& folder) {
+  Refresh();
+  if (const auto root = DriveOfPath(folder, roots_); root && *root != drive_) {
+    drive_ = *root;
+    ShowCurrent();
+  }
 }
 
 void DriveList::Refresh() {

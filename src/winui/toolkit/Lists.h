@@ -4,7 +4,7 @@
 // sub-folders), the file list and the chosen-files list (list boxes with extended
 // selection). Setting a drive or a folder from code runs onChange at once, inside the setter;
 // a refused setting leaves the control as it was and returns the error.
-#include <windows.h>
+#include "winui/toolkit/Win32.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mainwindow/ListError.h"
+#include "mainwindow/MoveMemory.h"
 #include "mainwindow/WindowEnvironment.h"
 #include "winui/toolkit/Window.h"
 
@@ -44,8 +45,16 @@ class FileList : public TextList {
  public:
   // Rebuilds the list at once; a refused spec leaves it as it was.
   ListError SetSpec(const std::string& spec);
-  void Clear() { Replace({}); }
+  void Clear();
+  // The folder the last spec named, and how many files matched then (beyond the limit too).
+  const std::string& Folder() const { return folder_; }
+  std::size_t Matched() const { return matched_; }
   std::size_t limit = kMaxListEntries;  // smaller in tests
+  MoveMemory* move = nullptr;           // the running move's readings, where there is one
+
+ private:
+  std::string folder_;
+  std::size_t matched_ = 0;
 };
 
 // Kept sorted by the names' order; new entries go in at the place the sorted merge gives
@@ -77,6 +86,7 @@ class FolderList : public TextList {
 
   std::function<void()> onChange;
   std::function<void(const ListError&)> onOpenFailed;
+  MoveMemory* move = nullptr;  // the running move's readings, where there is one
 
  private:
   static LRESULT CALLBACK Subclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
@@ -90,6 +100,8 @@ class DriveList : public Control {
   bool Create(Window& parent, const char* name, const TwipsRect& place, VolumeSource& volumes);
   const std::string& Drive() const { return drive_; }
   ListError SetDrive(const std::string& pathOrDrive);
+  // Shows the drive that holds a folder, without the change handling.
+  void ShowDriveOf(const std::string& folder);
   // Reads the drives again, keeping the current one.
   void Refresh();
   const std::vector<std::string>& Roots() const { return roots_; }

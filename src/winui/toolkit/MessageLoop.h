@@ -3,7 +3,7 @@
 // go to the active window's key-down handling before the dialog manager and the focused
 // control see them, once per press. Modal windows run the same loop nested, with their owner
 // disabled; settling runs the messages already waiting.
-#include <windows.h>
+#include "winui/toolkit/Win32.h"
 
 #include <functional>
 

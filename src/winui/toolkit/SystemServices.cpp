@@ -1,6 +1,6 @@
 #include "winui/toolkit/SystemServices.h"
 
-#include <windows.h>
+#include "winui/toolkit/Win32.h"
 
 #include "platform/Folders.h"
 #include "winui/toolkit/Window.h"

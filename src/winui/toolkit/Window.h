@@ -2,7 +2,7 @@
 // A top-level window whose window procedure dispatches to members, and the controls on it.
 // Every control remembers its place in twips so the window can lay itself out again when its
 // DPI changes (another monitor).
-#include <windows.h>
+#include "winui/toolkit/Win32.h"
 
 #include <string>
 #include <vector>

@@ -1,0 +1,56 @@
+#pragma once
+// What one move of the browser (the start, a folder or drive change, a jump, Enter in the
+// pattern box) remembers while it runs. Moves nest as their handlers do; the outermost one
+// forgets everything when it ends, and outside a move nothing is remembered.
+//
+// Folders: each is read from the system once per move. The folder list, the nested rebuilds
+// of the file list and the final rebuild all use that reading; nothing in the program changes
+// a folder while a move runs (commands that arrive while it settles are ignored).
+// Boxes: a box whose text was already shown in the move is not shown again, so a fault that
+// several nested steps meet (a refused pattern at the plain and at the guarded rebuild) is
+// reported once.
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/Folders.h"
+
+namespace quandor {
+
+class MoveMemory {
+ public:
+  // Begins a move, or joins the one that is running.
+  class Scope {
+   public:
+    explicit Scope(MoveMemory& memory) : memory_(memory) { ++memory_.depth_; }
+    ~Scope() {
+      if (--memory_.depth_ == 0) memory_.Forget();
+    }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    MoveMemory& memory_;
+  };
+
+  // The files and sub-folders of a normalized folder, hidden ones left out (or the error that
+  // reading it gave): read at the move's first request, remembered for the rest of it.
+  std::shared_ptr<const platform::FolderContents> Read(const std::string& folder);
+
+  // False when a box with this text was shown already in this move; notes it otherwise.
+  bool FirstShowing(const std::string& text);
+
+  // Called for every read that goes to the system (tests watch what a move reads).
+  std::function<void(const std::string& folder)> onSystemRead;
+
+ private:
+  void Forget();
+
+  int depth_ = 0;
+  std::map<std::string, std::shared_ptr<const platform::FolderContents>> folders_;
+  std::set<std::string> shown_;
+};
+
+}  // namespace quandor

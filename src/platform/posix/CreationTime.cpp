@@ -1,0 +1,87 @@
+#include "platform/posix/CreationTime.h"
+
+#include <sys/vfs.h>
+#include <sys/xattr.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <string>
+
+namespace platform::posix {
+namespace {
+
+// statfs f_type values.
+constexpr std::uint32_t kFuse = 0x65735546;  // ntfs-3g among others
+constexpr std::uint32_t kCifs = 0xFF534D42;  // SMB 1
+constexpr std::uint32_t kSmb2 = 0xFE534D42;  // SMB 2 and 3
+
+// The held file by a path that the attribute calls accept; it names the file itself, not a
+// new lookup of the path that was checked.
+std::string HeldPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+class SystemAttributes : public VolumeAttributes {
+ public:
+  long FileSystemType(int fd) override {
+    struct statfs volume {};
+    if (fstatfs(fd, &volume) != 0) return -1;
+    return static_cast<long>(volume.f_type);
+  }
+  int SetAttribute(int fd, const char* name, const unsigned char* value,
+                   std::size_t size) override {
+    return setxattr(HeldPath(fd).c_str(), name, value, size, 0);
+  }
+  long GetAttribute(int fd, const char* name, unsigned char* value, std::size_t size) override {
+    return static_cast<long>(getxattr(HeldPath(fd).c_str(), name, value, size));
+  }
+};
+
+SystemAttributes systemAttributes;
+VolumeAttributes* current = &systemAttributes;
+
+bool NotOffered(int error) { return error == ENOTSUP || error == EOPNOTSUPP || error == ENODATA; }
+
+}  // namespace
+
+VolumeAttributes& CurrentVolumeAttributes() { return *current; }
+
+void UseVolumeAttributes(VolumeAttributes* attributes) {
+  current = attributes ? attributes : &systemAttributes;
+}
+
+const char* CreationTimeAttribute(long fileSystemType) {
+  // Only where the name is known to mean the creation time. The ntfs3 driver, for one, stores
+  // any name it does not know as a plain extended attribute, so trying one blindly would
+  // "succeed" without setting anything.
+  switch (static_cast<std::uint32_t>(fileSystemType)) {
+    case kFuse:
+      return "system.ntfs_crtime";
+    case kCifs:
+    case kSmb2:
+      return "user.cifs.creationtime";
+    default:
+      return nullptr;
+  }
+}
+
+bool SetCreationTime(int fd, const FileTime& creation) {
+  VolumeAttributes& volume = CurrentVolumeAttributes();
+  const long type = volume.FileSystemType(fd);
+  if (type == -1) return false;
+  const char* name = CreationTimeAttribute(type);
+  if (!name) return true;
+
+  unsigned char bytes[8];
+  const std::uint64_t count = FileTimeCount(creation);
+  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(count >> (8 * i));
+  if (volume.SetAttribute(fd, name, bytes, sizeof bytes) != 0) return NotOffered(errno);
+
+  unsigned char kept[8];
+  if (volume.GetAttribute(fd, name, kept, sizeof kept) != static_cast<long>(sizeof kept)) {
+    return false;
+  }
+  std::uint64_t keptCount = 0;
+  for (int i = 0; i < 8; ++i) keptCount |= static_cast<std::uint64_t>(kept[i]) << (8 * i);
+  return FileTimesWithin(creation, FileTimeFromCount(keptCount), 2);
+}
+
+}  // namespace platform::posix

@@ -1,0 +1,125 @@
+// The creation time through the volume's attribute, on a scripted SMB volume (no server can be
+// had on a test machine) over a real temporary file, and on the temporary folder's own volume.
+#include <gtest/gtest.h>
+#include <sys/xattr.h>
+
+#include <cerrno>
+#include <map>
+
+#include "platform/posix/CreationTime.h"
+#include "stamping/SetFileStamp.h"
+#include "support/FileProbe.h"
+#include "support/TempDir.h"
+
+namespace quandor {
+namespace {
+
+constexpr long kSmb2 = 0xFE534D42;
+constexpr const char* kSmbName = "user.cifs.creationtime";
+
+// An SMB mount as the attribute calls see it: it keeps what is set, unless told to refuse it
+// with an error or to keep another time.
+class ScriptedSmbVolume : public platform::posix::VolumeAttributes {
+ public:
+  int refuseWith = 0;
+  std::uint64_t keepInstead = 0;
+  std::map<std::string, std::uint64_t> kept;
+
+  long FileSystemType(int) override { return kSmb2; }
+  int SetAttribute(int, const char* name, const unsigned char* value, std::size_t size) override {
+    if (refuseWith != 0) {
+      errno = refuseWith;
+      return -1;
+    }
+    if (size != 8) {
+      errno = EINVAL;
+      return -1;
+    }
+    std::uint64_t count = 0;
+    for (int i = 0; i < 8; ++i) count |= static_cast<std::uint64_t>(value[i]) << (8 * i);
+    kept[name] = keepInstead ? keepInstead : count;
+    return 0;
+  }
+  long GetAttribute(int, const char* name, unsigned char* value, std::size_t size) override {
+    const auto it = kept.find(name);
+    if (it == kept.end() || size < 8) {
+      errno = ENODATA;
+      return -1;
+    }
+    for (int i = 0; i < 8; ++i) value[i] = static_cast<unsigned char>(it->second >> (8 * i));
+    return 8;
+  }
+};
+
+class CreationAttributeTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!zone_.reason().empty()) GTEST_SKIP() << zone_.reason();
+    platform::posix::UseVolumeAttributes(&smb_);
+  }
+  void TearDown() override { platform::posix::UseVolumeAttributes(nullptr); }
+
+  test::ScopedTimeZone zone_{"Asia/Tokyo"};
+  test::TempDir dir_;
+  ScriptedSmbVolume smb_;
+  const StampDate when_{2001, 2, 3, 4, 5, 6};
+  const std::uint64_t whenTicks_ = 126'256'143'060'000'000ULL;  // 2001-02-02 19:05:06 UTC
+};
+
+TEST_F(CreationAttributeTest, AnSmbVolumeGetsTheCreationTimeWithTheOtherTwo) {
+  std::string path = dir_.Write("f.txt");
+  ASSERT_TRUE(SetFileStamp(path, when_, when_, when_));
+  EXPECT_EQ(smb_.kept, (std::map<std::string, std::uint64_t>{{kSmbName, whenTicks_}}));
+  EXPECT_EQ(test::ReadFileTimes(path).writeSeconds, 981140706);
+}
+
+TEST_F(CreationAttributeTest, WhatTheVolumeDoesNotOfferChangesNothingOtherRefusalsFail) {
+  struct Case {
+    int error;
+    bool stamped;
+  };
+  for (const Case c : {Case{EOPNOTSUPP, true}, Case{ENOTSUP, true}, Case{ENODATA, true},
+                       Case{EACCES, false}, Case{EPERM, false}, Case{EIO, false}}) {
+    std::string path = dir_.Write("f.txt");
+    const auto before = test::ReadFileTimes(path);
+    smb_.refuseWith = c.error;
+    EXPECT_EQ(SetFileStamp(path, when_, when_, when_), c.stamped) << c.error;
+    // A refusal stops the stamp before the other two times are set.
+    EXPECT_EQ(test::ReadFileTimes(path).writeSeconds == 981140706, c.stamped) << c.error;
+    if (!c.stamped) {
+      EXPECT_EQ(test::ReadFileTimes(path).writeSeconds, before.writeSeconds);
+    }
+  }
+}
+
+TEST_F(CreationAttributeTest, ACreationTimeTheVolumeDidNotKeepIsAFailure) {
+  std::string path = dir_.Write("f.txt");
+  smb_.keepInstead = whenTicks_ + 3 * 10'000'000ULL;
+  EXPECT_FALSE(SetFileStamp(path, when_, when_, when_));
+  smb_.keepInstead = whenTicks_ + 1 * 10'000'000ULL;  // within a volume's 2-second steps
+  EXPECT_TRUE(SetFileStamp(path, when_, when_, when_));
+}
+
+TEST(CreationAttribute, OnlyVolumesThatKeepASettableOneAreAskedAndNothingIsLeftElsewhere) {
+  EXPECT_STREQ(platform::posix::CreationTimeAttribute(0x65735546), "system.ntfs_crtime");
+  EXPECT_STREQ(platform::posix::CreationTimeAttribute(0xFF534D42), kSmbName);
+  EXPECT_STREQ(platform::posix::CreationTimeAttribute(kSmb2), kSmbName);
+  // ext4, btrfs, XFS, tmpfs and the ntfs3 driver, which would store any name as a plain
+  // extended attribute.
+  for (long type : {0xEF53L, 0x9123683EL, 0x58465342L, 0x01021994L, 0x7366746EL}) {
+    EXPECT_EQ(platform::posix::CreationTimeAttribute(type), nullptr) << std::hex << type;
+  }
+
+  // The temporary folder's own volume takes user attributes, but is given none.
+  test::TempDir dir;
+  std::string path = dir.Write("f.txt");
+  ASSERT_TRUE(
+      SetFileStamp(path, {2001, 2, 3, 4, 5, 6}, {2001, 2, 3, 4, 5, 6}, {2001, 2, 3, 4, 5, 6}));
+  for (const char* name : {kSmbName, "system.ntfs_crtime"}) {
+    unsigned char value[8];
+    EXPECT_EQ(getxattr(path.c_str(), name, value, sizeof value), -1) << name;
+  }
+}
+
+}  // namespace
+}  // namespace quandor

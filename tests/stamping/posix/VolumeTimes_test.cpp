@@ -1,0 +1,86 @@
+// Stamping on real volumes that keep times differently from the temporary folder's: a time
+// that a volume cannot hold is a failure, and NTFS keeps the creation time that was set.
+#include <gtest/gtest.h>
+#include <sys/xattr.h>
+
+#include "stamping/SetFileStamp.h"
+#include "support/FileProbe.h"
+#include "support/VolumeImage.h"
+
+namespace quandor {
+namespace {
+
+using test::VolumeImage;
+
+struct RangeCase {
+  StampDate when;
+  bool kept;
+  const char* why;
+};
+
+void ExpectStamps(VolumeImage::Kind kind, std::initializer_list<RangeCase> cases) {
+  test::ScopedTimeZone zone("Asia/Tokyo");
+  if (!zone.reason().empty()) GTEST_SKIP() << zone.reason();
+  VolumeImage volume(kind);
+  if (!volume.reason().empty()) GTEST_SKIP() << volume.reason();
+  for (const RangeCase& c : cases) {
+    std::string path = volume.Write("f.txt");
+    EXPECT_EQ(SetFileStamp(path, c.when, c.when, c.when), c.kept) << c.why;
+  }
+}
+
+TEST(StampOnVolume, Ext4WithSmallInodesHoldsOnlyUpTo2038) {
+  ExpectStamps(VolumeImage::Kind::Ext4SmallInodes,
+               {
+                   {{2030, 6, 15, 12, 0, 0}, true, "inside the range"},
+                   {{2040, 1, 1, 0, 0, 0}, false, "clamped to 2038-01-19"},
+                   {{1900, 6, 1, 0, 0, 0}, false, "clamped to 1901-12-13"},
+               });
+}
+
+TEST(StampOnVolume, FatHoldsEvenSecondsFrom1980To2107) {
+  ExpectStamps(VolumeImage::Kind::Fat,
+               {
+                   {{2001, 2, 3, 4, 5, 7}, true, "an odd second is kept as the even one before"},
+                   {{2040, 1, 1, 0, 0, 0}, true, "inside the range"},
+                   {{1975, 5, 5, 0, 0, 0}, false, "before 1980"},
+                   {{2110, 1, 1, 0, 0, 0}, false, "after 2107"},
+               });
+}
+
+std::uint64_t NtfsCreationTime(const std::string& path) {
+  unsigned char bytes[8] = {};
+  if (getxattr(path.c_str(), "system.ntfs_crtime", bytes, sizeof bytes) != 8) return 0;
+  std::uint64_t count = 0;
+  for (int i = 0; i < 8; ++i) count |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
+  return count;
+}
+
+std::uint64_t UtcTicks(const StampDate& utc) {
+  return 116'444'736'000'000'000ULL +
+         static_cast<std::uint64_t>(SecondsFromStamp(utc)) * 10'000'000ULL;
+}
+
+TEST(StampOnVolume, NtfsThroughNtfs3gKeepsTheCreationTime) {
+  test::ScopedTimeZone zone("Asia/Tokyo");
+  if (!zone.reason().empty()) GTEST_SKIP() << zone.reason();
+  VolumeImage volume(VolumeImage::Kind::Ntfs);
+  if (!volume.reason().empty()) GTEST_SKIP() << volume.reason();
+  std::string path = volume.Write("f.txt", "content");
+  const StampDate when{2001, 2, 3, 4, 5, 6};  // 2001-02-02 19:05:06 UTC
+  ASSERT_TRUE(SetFileStamp(path, when, when, when));
+  EXPECT_EQ(NtfsCreationTime(path), UtcTicks({2001, 2, 2, 19, 5, 6}));
+  const auto t = test::ReadFileTimes(path);
+  EXPECT_EQ(t.writeSeconds, SecondsFromStamp({2001, 2, 2, 19, 5, 6}));
+  EXPECT_EQ(t.accessSeconds, SecondsFromStamp({2001, 2, 2, 19, 5, 6}));
+
+  // Each argument into its own slot.
+  ASSERT_TRUE(
+      SetFileStamp(path, {2001, 1, 1, 9, 0, 1}, {2002, 2, 2, 9, 0, 2}, {2003, 3, 3, 9, 0, 3}));
+  EXPECT_EQ(NtfsCreationTime(path), UtcTicks({2001, 1, 1, 0, 0, 1}));
+  EXPECT_EQ(test::ReadFileTimes(path).writeSeconds, SecondsFromStamp({2002, 2, 2, 0, 0, 2}));
+  EXPECT_EQ(test::ReadFileTimes(path).accessSeconds, SecondsFromStamp({2003, 3, 3, 0, 0, 3}));
+}
+
+}  // namespace
+}  // namespace quandor

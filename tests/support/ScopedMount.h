@@ -1,0 +1,52 @@
+#pragma once
+// Mounts a file system (or binds a path) for a test's length, Linux only (window tests). Needs
+// root: when the mount is refused, `reason()` says why and the test skips with it.
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace quandor::test {
+
+class ScopedMount {
+ public:
+  // A fresh tmpfs at `target` (a folder that exists).
+  static ScopedMount Tmpfs(const std::string& target) {
+    return ScopedMount("quandor-test", target, "tmpfs", 0, "size=1m");
+  }
+  // `source` seen again at `target` (a file over a file, or a folder over a folder).
+  static ScopedMount Bind(const std::string& source, const std::string& target) {
+    return ScopedMount(source, target, nullptr, MS_BIND, nullptr);
+  }
+
+  ScopedMount(ScopedMount&& other) noexcept
+      : target_(std::move(other.target_)), reason_(std::move(other.reason_)) {
+    other.target_.clear();
+  }
+  ~ScopedMount() {
+    if (!target_.empty()) umount2(target_.c_str(), MNT_DETACH);
+  }
+  ScopedMount(const ScopedMount&) = delete;
+  ScopedMount& operator=(const ScopedMount&) = delete;
+  ScopedMount& operator=(ScopedMount&&) = delete;
+
+  // Empty when mounted.
+  const std::string& reason() const { return reason_; }
+
+ private:
+  ScopedMount(const std::string& source, const std::string& target, const char* type,
+              unsigned long flags, const char* data) {
+    if (mount(source.c_str(), target.c_str(), type, flags, data) == 0) {
+      target_ = target;
+    } else {
+      reason_ = "cannot mount on " + target + " (" + std::strerror(errno) +
+                "): mounting needs root";
+    }
+  }
+
+  std::string target_;
+  std::string reason_;
+};
+
+}  // namespace quandor::test

@@ -1,0 +1,38 @@
+#pragma once
+// A small real file system, made on an image file and mounted for the length of a test
+// (Linux, as root): ext4 with 128-byte inodes, FAT, or NTFS through ntfs-3g.
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace quandor::test {
+
+class VolumeImage {
+ public:
+  enum class Kind {
+    Ext4SmallInodes,  // mkfs.ext4 -I 128: times from 1901-12-13 to 2038-01-19 only
+    Fat,              // mkfs.vfat: 1980 to 2107 in 2-second steps (the kernel's vfat, or fusefat)
+    Ntfs,             // mkntfs, mounted by ntfs-3g over FUSE
+  };
+
+  explicit VolumeImage(Kind kind);
+  ~VolumeImage();
+  VolumeImage(const VolumeImage&) = delete;
+  VolumeImage& operator=(const VolumeImage&) = delete;
+
+  // "" when the volume is mounted, else why it could not be made here (for GTEST_SKIP).
+  const std::string& reason() const { return reason_; }
+  // The mount point; the volume's root.
+  const std::string& root() const { return root_; }
+  // Writes a file at the volume's root and returns its path.
+  std::string Write(const std::string& name, const std::string& content = "x") const;
+
+ private:
+  TempDir dir_;  // the image and, inside it, the mount point
+  std::string image_;
+  std::string root_;
+  std::string reason_;
+  bool mounted_ = false;
+};
+
+}  // namespace quandor::test
