@@ -36,8 +36,8 @@ class RedrawOff {
 // ---- TextList -------------------------------------------------------------------------------
 
 bool TextList::Create(Window& parent, const char* name, const TwipsRect& place,
-                      bool extendedSelection) {
-  DWORD style = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP;
+                      bool extendedSelection, DWORD moreStyle) {
+  DWORD style = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | moreStyle;
   if (extendedSelection) style |= LBS_EXTENDEDSEL;
   return CreateIn(parent, name, L"LISTBOX", "", style, WS_EX_CLIENTEDGE, place);
 }
@@ -175,7 +175,8 @@ void ChosenList::RemoveRows(const std::vector<std::int16_t>& rows) {
 bool FolderList::Create(Window& parent, const char* name, const TwipsRect& place,
                         VolumeSource& volumes) {
   volumes_ = &volumes;
-  if (!TextList::Create(parent, name, place, false)) return false;
+  font_ = parent.Font();
+  if (!TextList::Create(parent, name, place, false, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS)) return false;
   return SetWindowSubclass(hwnd(), &FolderList::Subclass, 1, reinterpret_cast<DWORD_PTR>(this)) != 0;
 }
 
@@ -188,14 +189,17 @@ ListError FolderList::SetPath(const std::string& path) {
   const std::vector<FolderStep> chain = FolderChain(path_);
   std::vector<std::string> rows;
   rowPaths_.clear();
+  depths_.clear();
   for (std::size_t i = 0; i < chain.size(); ++i) {
-    rows.push_back(std::string(i * 2, ' ') + chain[i].label);
+    rows.push_back(chain[i].label);
     rowPaths_.push_back(chain[i].path);
+    depths_.push_back(static_cast<int>(i));
   }
-  const std::string indent(chain.size() * 2, ' ');
+  openRows_ = chain.size();
   for (const std::string& name : view.subfolders) {
-    rows.push_back(indent + name);
+    rows.push_back(name);
     rowPaths_.push_back(EntryPath(path_, name));
+    depths_.push_back(static_cast<int>(chain.size()));
   }
   Replace(std::move(rows));
   SendMessageW(hwnd(), LB_SETCURSEL, chain.empty() ? 0 : chain.size() - 1, 0);
@@ -211,6 +215,65 @@ void FolderList::OpenRow(int row) {
   if (const ListError error = SetPath(target)) {
     if (onOpenFailed) onOpenFailed(error);
   }
+}
+
+namespace {
+
+// A small folder picture, drawn as the classic folder list drew it: yellow, with a tab; an
+// open folder shows its front flap lowered.
+void DrawFolder(HDC dc, int x, int y, int size, bool open) {
+  const int w = size, h = size * 3 / 4, top = y + (size - h) / 2;
+  HBRUSH body = CreateSolidBrush(RGB(255, 216, 96));
+  HPEN edge = CreatePen(PS_SOLID, 1, RGB(128, 96, 0));
+  HGDIOBJ oldBrush = SelectObject(dc, body);
+  HGDIOBJ oldPen = SelectObject(dc, edge);
+  const POINT tab[] = {{x, top + 2}, {x + 1, top}, {x + w / 3, top}, {x + w / 3 + 2, top + 2}};
+  Polygon(dc, tab, 4);
+  Rectangle(dc, x, top + 2, x + w, top + h);
+  if (open) {
+    const POINT flap[] = {{x + 3, top + h / 2}, {x + w, top + h / 2}, {x + w - 3, top + h - 1},
+                          {x, top + h - 1}};
+    Polygon(dc, flap, 4);
+  }
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+  DeleteObject(edge);
+  DeleteObject(body);
+}
+
+}  // namespace
+
+int FolderList::ItemHeight() const {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return std::max<int>(metrics.tmHeight, GetSystemMetrics(SM_CYSMICON)) + 2;
+}
+
+void FolderList::DrawItem(const DRAWITEMSTRUCT& item) {
+  if (item.itemID == static_cast<UINT>(-1)) return;
+  const std::size_t row = item.itemID;
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  const int icon = GetSystemMetrics(SM_CXSMICON);
+  const int depth = row < depths_.size() ? depths_[row] : 0;
+  int x = item.rcItem.left + 2 + depth * (icon / 2 + 2);
+  DrawFolder(item.hDC, x, item.rcItem.top + (item.rcItem.bottom - item.rcItem.top - icon) / 2, icon,
+             row < openRows_);
+  x += icon + 3;
+  if (row < entries_.size()) {
+    RECT text = item.rcItem;
+    text.left = x;
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    const std::wstring label = Wide(entries_[row]);
+    DrawTextW(item.hDC, label.c_str(), static_cast<int>(label.size()), &text,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+  }
+  if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
 }
 
 void FolderList::OnCommand(int code) {

@@ -21,7 +21,8 @@ namespace quandor::winui {
 // A list box whose entries are also kept as UTF-8 text, read back without asking the control.
 class TextList : public Control {
  public:
-  bool Create(Window& parent, const char* name, const TwipsRect& place, bool extendedSelection);
+  bool Create(Window& parent, const char* name, const TwipsRect& place, bool extendedSelection,
+              DWORD moreStyle = 0);
   void OnCommand(int code) override;
 
   const std::vector<std::string>& Entries() const { return entries_; }
@@ -83,6 +84,10 @@ class FolderList : public TextList {
   // Opens a row as the user does by double-click or Enter.
   void OpenRow(int row);
   void OnCommand(int code) override;
+  // Drawn as the Explorer draws a folder chain: an open folder for the chain down to the
+  // current one, a closed one for its sub-folders, indented by depth.
+  int ItemHeight() const override;
+  void DrawItem(const DRAWITEMSTRUCT& item) override;
 
   std::function<void()> onChange;
   std::function<void(const ListError&)> onOpenFailed;
@@ -93,6 +98,9 @@ class FolderList : public TextList {
   VolumeSource* volumes_ = nullptr;
   std::string path_;
   std::vector<std::string> rowPaths_;
+  std::vector<int> depths_;     // indentation of each row
+  std::size_t openRows_ = 0;    // the first rows, the chain, show an open folder
+  HFONT font_ = nullptr;
 };
 
 class DriveList : public Control {

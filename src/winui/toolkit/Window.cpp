@@ -129,6 +129,12 @@ int Window::Attach(Control& control) {
   return kFirstControlId + static_cast<int>(controls_.size()) - 1;
 }
 
+Control* Window::ById(int id) const {
+  const int at = id - kFirstControlId;
+  return at >= 0 && at < static_cast<int>(controls_.size()) ? controls_[static_cast<std::size_t>(at)]
+                                                            : nullptr;
+}
+
 Control* Window::Find(const std::string& name) const {
   for (Control* control : controls_) {
     if (control->name() == name) return control;
@@ -187,6 +193,22 @@ LRESULT Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
           }
           break;
         }
+      }
+      break;
+    }
+    case WM_MEASUREITEM: {
+      auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (Control* control = ById(static_cast<int>(item->CtlID)); control && control->ItemHeight() > 0) {
+        item->itemHeight = static_cast<UINT>(control->ItemHeight());
+        return TRUE;
+      }
+      break;
+    }
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (Control* control = ById(static_cast<int>(item->CtlID)); control && control->ItemHeight() > 0) {
+        control->DrawItem(*item);
+        return TRUE;
       }
       break;
     }

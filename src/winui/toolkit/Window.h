@@ -38,6 +38,9 @@ class Control {
   virtual HBRUSH OnColor(HDC /*dc*/) { return nullptr; }
   // Moves the control to its place at the given DPI.
   virtual void Layout(UINT dpi);
+  // Owner-drawn controls: the height of an item (0: not owner-drawn), and drawing one.
+  virtual int ItemHeight() const { return 0; }
+  virtual void DrawItem(const DRAWITEMSTRUCT& /*item*/) {}
 
  protected:
   bool CreateIn(Window& parent, const char* name, const wchar_t* windowClass,
@@ -94,6 +97,7 @@ class Window {
  private:
   friend class Control;
   int Attach(Control& control);
+  Control* ById(int id) const;
   void LayOut(UINT dpi);
   void MakeFont();
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
