@@ -5,6 +5,7 @@
 // printed is a ratio on this machine as it is now, not a lone time.
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,10 +40,29 @@ class YesBox : public quandor::MessageBoxService {
   int shown = 0;
 };
 
+// The process's peak resident memory since the last ResetPeak (VmHWM), or, where the system
+// keeps no such figure, since the start.
 inline double PeakMiB() {
+  if (FILE* status = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    long kib = -1;
+    while (kib < 0 && std::fgets(line, sizeof line, status)) {
+      if (std::sscanf(line, "VmHWM: %ld kB", &kib) != 1) kib = -1;
+    }
+    std::fclose(status);
+    if (kib >= 0) return static_cast<double>(kib) / 1024.0;
+  }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// Lets the peak count again from what is resident now (Linux 4.0 and later).
+inline void ResetPeak() {
+  const int fd = ::open("/proc/self/clear_refs", O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::write(fd, "5", 1) != 1) std::fprintf(stderr, "peak memory not reset\n");
+  ::close(fd);
 }
 
 inline double Median(std::vector<double> values) {
@@ -55,36 +75,44 @@ struct Step {
   std::function<void()> run;      // timed
 };
 
-inline double TimeOnce(const Step& step) {
+// One run: its time, and the peak memory while it ran raised into `peakMiB`.
+inline double TimeOnce(const Step& step, double& peakMiB) {
   if (step.prepare) step.prepare();
+  ResetPeak();
   const auto start = Clock::now();
   step.run();
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  peakMiB = std::max(peakMiB, PeakMiB());
+  return ms;
 }
 
 struct Result {
   double program = 0;
   std::vector<double> floors;
-  double floorPeakMiB = 0;  // the process's peak after the floors' first runs alone
-  double peakMiB = 0;       // the process's peak after everything
+  // The process's peak resident memory while the program ran and while each floor ran; what
+  // was resident before (the benchmark's own folders and names, the window) counts in both.
+  double peakMiB = 0;
+  std::vector<double> floorPeakMiB;
 };
 
 // Runs every floor once, then the program once (both untimed warm-ups), then `runs` rounds
 // of program and floors in turn, so a change in the machine's load falls on both alike.
 inline Result Compare(int runs, const Step& program, const std::vector<Step>& floors) {
   Result result;
-  for (const Step& floor : floors) TimeOnce(floor);
-  result.floorPeakMiB = PeakMiB();
-  TimeOnce(program);
+  result.floorPeakMiB.assign(floors.size(), 0.0);
+  ::malloc_trim(0);  // what the setup freed is not counted as resident
+  for (std::size_t f = 0; f < floors.size(); ++f) TimeOnce(floors[f], result.floorPeakMiB[f]);
+  TimeOnce(program, result.peakMiB);
   std::vector<double> programTimes;
   std::vector<std::vector<double>> floorTimes(floors.size());
   for (int i = 0; i < runs; ++i) {
-    programTimes.push_back(TimeOnce(program));
-    for (std::size_t f = 0; f < floors.size(); ++f) floorTimes[f].push_back(TimeOnce(floors[f]));
+    programTimes.push_back(TimeOnce(program, result.peakMiB));
+    for (std::size_t f = 0; f < floors.size(); ++f) {
+      floorTimes[f].push_back(TimeOnce(floors[f], result.floorPeakMiB[f]));
+    }
   }
   result.program = Median(programTimes);
   for (const auto& times : floorTimes) result.floors.push_back(Median(times));
-  result.peakMiB = PeakMiB();
   return result;
 }
 
@@ -98,7 +126,7 @@ inline void Report(const std::string& work, std::size_t entries, const Result& r
   for (std::size_t f = 0; f < r.floors.size(); ++f) {
     const double ratio = r.floors[f] > 0 ? r.program / r.floors[f] : 0.0;
     std::printf("%-34s %9zu %11.2f %11.2f  %-22s %6.2fx %8.1f %8.1f\n", work.c_str(), entries,
-                r.program, r.floors[f], floorNames[f].c_str(), ratio, r.peakMiB, r.floorPeakMiB);
+                r.program, r.floors[f], floorNames[f].c_str(), ratio, r.peakMiB, r.floorPeakMiB[f]);
   }
   std::fflush(stdout);
 }

@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "common/Text.h"
 #include "mainwindow/PathSpec.h"
 #include "platform/PathSeparator.h"
 
@@ -13,25 +14,32 @@ namespace {
 // The duplicate test compares entries as the platform names files (trimmed on Windows).
 std::string_view Trimmed(std::string_view text) { return platform::ChosenEntryPath(text); }
 
-// A box, unless the running move has shown the same one already.
-void Tell(BrowserControls& c, const std::string& text, int style) {
-  if (c.Move().FirstShowing(text)) c.Messages().Show(text, style, kMessageTitle);
-}
+// What a box is about: a drive that cannot be read, a pattern the file list refuses (in
+// whichever folder), or more files than the list can show. Faults may share a text; each is
+// told.
+enum class Fault { Drive, Pattern, TooManyFiles };
 
-void ShowError(BrowserControls& c, const ListError& error) { Tell(c, error.text, mb::kIconError); }
+// A box, unless the running move has told this fault already.
+void Tell(BrowserControls& c, Fault fault, const std::string& text, int style) {
+  std::string key = std::to_string(static_cast<int>(fault)) + '\n' + text;
+  if (fault == Fault::Pattern) key += '\n' + Trim(c.Pattern());
+  if (!c.Move().FirstShowing(key)) return;
+  c.Messages().Show(text, style, kMessageTitle);
+  c.Move().BoxShown();
+}
 
 // A rebuild nobody guards: a refusal is reported and the file list left empty, so the list
 // never shows files of a folder other than the one its spec named.
 void RebuildReported(BrowserControls& c, const std::string& spec) {
   if (const ListError error = RebuildFileList(c, spec)) {
-    ShowError(c, error);
+    Tell(c, Fault::Pattern, error.text, mb::kIconError);
     c.ClearFiles();
   }
 }
 
 // The drive could not be shown: report it and put the three lists back.
 void RecoverDrive(BrowserControls& c, const std::string& savedFolder, const ListError& error) {
-  ShowError(c, error);
+  Tell(c, Fault::Drive, error.text, mb::kIconError);
   // After the failed folder change the folder list still shows the saved folder, so this
   // returns the drive list to its drive and runs that drive's change handling, nested.
   c.SetDrive(c.Folder());
@@ -91,12 +99,15 @@ std::vector<std::string> NewPaths(const std::vector<std::string>& entries,
 
 ListError RebuildFileList(BrowserControls& c, const std::string& spec) {
   const ListError error = c.SetFileSpec(spec);
-  if (!error && c.FileMatches() > c.FileNames().size()) {
-    Tell(c,
+  if (error) return error;
+  // Nested rebuilds pass on the way; the list the move ends with is the one the user sees.
+  c.Move().AtEnd([&c] {
+    if (c.FileMatches() <= c.FileNames().size()) return;
+    Tell(c, Fault::TooManyFiles,
          std::string(kFilesNotShownText) + "\r" +
              std::to_string(c.FileMatches() - c.FileNames().size()) + kNotShownText,
          mb::kIconInformation);
-  }
+  });
   return error;
 }
 

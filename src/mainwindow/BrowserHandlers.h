@@ -46,8 +46,8 @@ bool GoToPathSpec(BrowserControls& c, const std::string& spec, GoToVariant varia
 // left on whatever could be set) when the folder cannot be shown.
 bool ShowStartFolder(BrowserControls& c, const std::string& folder);
 
-// Gives the file list a spec. When the folder holds more matching files than the list can
-// show, says so (once per move). A refusal is left to the caller.
+// Gives the file list a spec. When the move ends with the list holding fewer files than its
+// folder has matching, it says so. A refusal is left to the caller.
 ListError RebuildFileList(BrowserControls& c, const std::string& spec);
 
 }  // namespace quandor::browser

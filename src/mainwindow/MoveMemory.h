@@ -5,10 +5,11 @@
 //
 // Folders: each is read from the system once per move. The folder list, the nested rebuilds
 // of the file list and the final rebuild all use that reading; nothing in the program changes
-// a folder while a move runs (commands that arrive while it settles are ignored).
-// Boxes: a box whose text was already shown in the move is not shown again, so a fault that
+// a folder while a move runs (commands that arrive while it settles are ignored). A box waits
+// for the user while other programs go on, so after one the folders are read afresh.
+// Boxes: a box for a fault already told in the move is not shown again, so a fault that
 // several nested steps meet (a refused pattern at the plain and at the guarded rebuild) is
-// reported once.
+// reported once. The caller names the fault by its kind and its text.
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,8 +40,14 @@ class MoveMemory {
   // reading it gave): read at the move's first request, remembered for the rest of it.
   std::shared_ptr<const platform::FolderContents> Read(const std::string& folder);
 
-  // False when a box with this text was shown already in this move; notes it otherwise.
-  bool FirstShowing(const std::string& text);
+  // False when a box for this fault was shown already in this move; notes it otherwise.
+  bool FirstShowing(const std::string& fault);
+  // A box was shown: what was read before it may be out of date.
+  void BoxShown() { folders_.clear(); }
+
+  // Runs `last` when the move ends (at once outside a move); a later call replaces an earlier
+  // one, so what runs looks at the state the move ends with.
+  void AtEnd(std::function<void()> last);
 
   // Called for every read that goes to the system (tests watch what a move reads).
   std::function<void(const std::string& folder)> onSystemRead;
@@ -51,6 +58,7 @@ class MoveMemory {
   int depth_ = 0;
   std::map<std::string, std::shared_ptr<const platform::FolderContents>> folders_;
   std::set<std::string> shown_;
+  std::function<void()> atEnd_;
 };
 
 }  // namespace quandor

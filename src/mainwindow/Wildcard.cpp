@@ -47,6 +47,20 @@ bool GlobMatch(std::string_view glob, std::string_view name) {
   return g == glob.size();
 }
 
+// The stem of a pattern that ended in ".": the name matches it with the stem's last "*", if
+// it ends in one, taking in no dot (that "*" stops before the name's last dot).
+bool StemMatch(std::string_view stem, std::string_view name) {
+  if (!stem.ends_with('*')) return GlobMatch(stem, name);
+  while (stem.ends_with('*')) stem.remove_suffix(1);
+  const std::size_t dot = name.rfind('.');
+  std::size_t end = dot == std::string_view::npos ? 0 : dot + 1;
+  while (true) {
+    if (GlobMatch(stem, name.substr(0, end))) return true;
+    if (end == name.size()) return false;
+    end += CharLength(name[end]);
+  }
+}
+
 }  // namespace
 
 FilePattern::FilePattern(std::string_view text) {
@@ -81,18 +95,16 @@ bool FilePattern::Matches(std::string_view name) const {
 }
 
 bool FilePattern::MatchesKey(std::string_view key) const {
-  const bool hasDot = key.find('.') != std::string_view::npos;
   for (const Part& part : parts_) {
     switch (part.kind) {
       case Kind::Plain:
         if (GlobMatch(part.glob, key)) return true;
         break;
       case Kind::AlsoWithoutDot:
-        if (GlobMatch(part.glob, key)) return true;
-        if (!hasDot && GlobMatch(part.withoutDot, key)) return true;
+        if (GlobMatch(part.glob, key) || GlobMatch(part.withoutDot, key)) return true;
         break;
       case Kind::OnlyWithoutDot:
-        if (!hasDot && GlobMatch(part.withoutDot, key)) return true;
+        if (GlobMatch(part.glob, key) || StemMatch(part.withoutDot, key)) return true;
         break;
     }
   }

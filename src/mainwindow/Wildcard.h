@@ -1,9 +1,10 @@
 #pragma once
 // File-name patterns matched as Windows matches them, without regard to case:
 //   "*" any run of characters, "?" exactly one character;
-//   "*.*" every name; a pattern ending in ".*" also matches names without a dot ("abc.*"
-//   matches "abc"); a pattern ending in "." matches only names without a dot ("*." lists
-//   the names that have no extension);
+//   "*.*" every name; a final ".*" may also stand for nothing ("abc.*" matches "abc",
+//   "a.b.*" matches "a.b"); a final "." matches the name's last dot or its end, a "*" right
+//   before it taking in no dot ("*." lists the names that have no extension, "a.b." matches
+//   "a.b");
 //   several patterns separated by ";" (spaces around each ignored) match a name when any
 //   of them does. An empty pattern matches nothing.
 // "*" and "?" are wildcards wherever they stand in a pattern, and match any character of a
@@ -30,7 +31,7 @@ class FilePattern {
   struct Part {
     Kind kind = Kind::Plain;
     std::string glob;        // folded, as a name key
-    std::string withoutDot;  // folded; the glob a dotless name is held against
+    std::string withoutDot;  // folded; the glob without its final ".*" or dots
   };
   std::vector<Part> parts_;
 };

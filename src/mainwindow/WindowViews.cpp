@@ -19,9 +19,11 @@ void BrowserJumpTarget::PatternBoxEnter() {
 }
 
 JumpOutcome BrowserJumpTarget::GoToPathSpecKey(const std::string& spec) {
-  const long before = messages_.Shown();
+  // An error on the way (the drive recovery's) has told why; a box that only informs (files
+  // not shown) has not.
+  const long before = messages_.ErrorsShown();
   if (browser::GoToPathSpec(browser_, spec, browser::GoToVariant::Key)) return JumpOutcome::Reached;
-  return messages_.Shown() > before ? JumpOutcome::FailedAndReported : JumpOutcome::Failed;
+  return messages_.ErrorsShown() > before ? JumpOutcome::FailedAndReported : JumpOutcome::Failed;
 }
 
 bool BrowserSettingsWindow::GoToPathSpecStartup(const std::string& trimmedSpec) {

@@ -49,7 +49,7 @@ class BrowserApplyTarget : public ApplyTarget {
 };
 
 // The jump's view: the pattern box, its Enter handling and GoToPathSpec in its key variant;
-// a failure counts as reported when a box was shown meanwhile (the drive recovery's).
+// a failure counts as reported when an error box was shown meanwhile (the drive recovery's).
 class BrowserJumpTarget : public JumpTarget {
  public:
   BrowserJumpTarget(BrowserControls& browser, const CountingMessageBox& messages)

@@ -32,7 +32,9 @@ bool SystemTimeToFileTime(const SystemTime& st, FileTime& ft);
 
 // Turns a local date-time into UTC by the zone rules in force on that date (daylight saving
 // included when it applies to that date), so a file stamped with it reads back as the same
-// local date-time. Win32: TzSpecificLocalTimeToSystemTime, then SystemTimeToFileTime.
+// local date-time. A local time that happens twice or not at all when the clocks change is
+// read as summer time, as Windows reads it. Win32: TzSpecificLocalTimeToSystemTime, then
+// SystemTimeToFileTime.
 bool LocalSystemTimeToUtcFileTime(const SystemTime& local, FileTime& utc);
 
 using FileHandle = std::intptr_t;

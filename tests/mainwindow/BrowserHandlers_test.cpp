@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "mainwindow/PathRules.h"
 #include "mainwindow/PathSpec.h"
@@ -514,6 +516,34 @@ TEST_F(GoToPathSpecTest, EachMoveReadsEachFolderOnce) {
   EXPECT_EQ(b.files, (std::vector<std::string>{"a.txt", "c.txt", "new.txt"}));
 }
 
+// A box during which something else happens, as while the user reads it.
+class BoxMeanwhile : public MessageBoxService {
+ public:
+  BoxMeanwhile(test::ScriptedMessageBox& boxes, std::function<void()> meanwhile)
+      : boxes_(boxes), meanwhile_(std::move(meanwhile)) {}
+  int Show(const std::string& text, int style, const std::string& title) override {
+    meanwhile_();
+    return boxes_.Show(text, style, title);
+  }
+
+ private:
+  test::ScriptedMessageBox& boxes_;
+  std::function<void()> meanwhile_;
+};
+
+// While a box waits for the user, other programs go on: a folder read before the box is
+// read again after it.
+TEST_F(BrowserTest, AFolderIsReadAgainAfterABox) {
+  BoxMeanwhile writing(boxes, [this] { Write("work/late.txt"); });
+  RecordingBrowser browser{volumes, writing};
+  browser.Place(Join(work, "sub"), "nowhere" + std::string(1, Separator()) + "*.*");
+  // The folder step reads the work folder and its rebuild is refused (the box); the Enter
+  // handling at the end lists the work folder.
+  ASSERT_TRUE(browser::GoToPathSpec(browser, Join(work, "*.txt"), browser::GoToVariant::Key));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(browser.files, (std::vector<std::string>{"a.txt", "c.txt", "late.txt"}));
+}
+
 TEST_F(BrowserTest, OneMoveShowsEachFaultOnce) {
   const std::string unreadable = driveB.empty() ? "Q:\\" : driveB;
   if (driveB.empty()) volumes.Add(unreadable);
@@ -537,6 +567,33 @@ TEST_F(BrowserTest, OneMoveShowsEachFaultOnce) {
   EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{patternFault, 16, "ファイルノルバス"}}));
 }
 
+TEST_F(BrowserTest, TwoFaultsWithOneTextInOneMoveAreBothShown) {
+  // A drive whose mount point has gone gives the same error as a pattern naming a missing
+  // sub-folder: the user still learns of both, the drive first.
+  const std::string refused = "nowhere" + std::string(1, Separator()) + "*.*";
+  const int missing = platform::FolderReadError(Join(work, "nowhere"));
+  ASSERT_NE(missing, 0);
+  const std::string unreadable = driveB.empty() ? "Q:\\" : driveB;
+  if (driveB.empty()) volumes.Add(unreadable);
+  volumes.MakeUnreadable(unreadable, missing);
+  b.Place(work, refused);
+  ASSERT_FALSE(b.SetDrive(unreadable));
+  const ShownBox fault{platform::ErrorText(missing), 16, "ファイルノルバス"};
+  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{fault, fault}));
+  EXPECT_EQ(b.Folder(), work);
+
+  // A jump whose old pattern is refused, and whose folder goes while that box is up.
+  boxes.shown.clear();
+  const std::string gone = Join(work, "gone");
+  BoxMeanwhile removing(boxes, [&] { std::filesystem::remove_all(gone); });
+  RecordingBrowser jumping{volumes, removing};
+  Write("work/gone/g.txt");
+  jumping.Place(work, refused);
+  ASSERT_TRUE(browser::GoToPathSpec(jumping, Join(gone, "*.txt"), browser::GoToVariant::Key));
+  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{fault, fault}));
+  EXPECT_TRUE(jumping.files.empty());
+}
+
 TEST_F(BrowserTest, AFolderWithMoreMatchesThanTheListHoldsIsToldOncePerMove) {
   const ShownBox told{"表示できるファイルは 32,767 個までです\r1 個のファイルは表示されていません", 64,
                       "ファイルノルバス"};
@@ -557,6 +614,18 @@ TEST_F(BrowserTest, AFolderWithMoreMatchesThanTheListHoldsIsToldOncePerMove) {
     EXPECT_EQ(b.Specs().size(), 2u);
     EXPECT_EQ(boxes.shown, std::vector<ShownBox>{told});
   }
+
+  // What the move ends with decides: the folder step's rebuild with the old pattern holds
+  // more than the list can, the final one does not.
+  boxes.shown.clear();
+  b.Place(Join(work, "sub"));
+  ASSERT_TRUE(browser::GoToPathSpec(b, Join(work, "*.doc"), browser::GoToVariant::Key));
+  EXPECT_EQ(b.files, std::vector<std::string>{"b.doc"});
+  EXPECT_TRUE(boxes.shown.empty());
+  // And the other way round: the move ends on the full folder and says so.
+  b.Place(Join(work, "sub"), "*.doc");
+  ASSERT_TRUE(browser::GoToPathSpec(b, Join(work, "*.*"), browser::GoToVariant::Key));
+  EXPECT_EQ(boxes.shown, std::vector<ShownBox>{told});
 
   // Within the limit nothing is said.
   boxes.shown.clear();

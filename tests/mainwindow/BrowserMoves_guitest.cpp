@@ -141,5 +141,31 @@ TEST(BrowserMoves, TheLastFolderAndAFunctionKeyOnAnotherVolumeLandThereWithItsDr
   EXPECT_TRUE(t.messages.shown.empty());
 }
 
+TEST(BrowserMoves, AKeyWhosePlaceHasGoneSaysSoAfterTheBoxAboutFilesNotShown) {
+  test::GuiEnvironment t;
+  t.root.Write("current/inner/x.txt");
+  t.root.Write("current/inner/y.txt");
+  const std::string innerRoot = t.currentDir + "/inner";  // plays a volume mounted there
+  t.volumes.Add(innerRoot, "inner");
+  std::ofstream(platform::SettingsFilePath(t.settingsDir), std::ios::binary)
+      << ";\r\n[Function Key]\r\nF1=" << innerRoot << "/gone/*.txt\r\n\r\n[File]\r\n"
+      << "MakeLogFile=0\r\nLastPath=" << t.currentDir << "/*.*\r\n";
+  frmQuandorMain w(t.env, t.state);
+  w.File1->setLimit(1);
+  w.ShowCentred();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+  // The drive step lists the volume's root, more than the list shows; the folder is gone.
+  w.Dir1->setFocus();
+  QTest::keyClick(w.Dir1, Qt::Key_F1);
+  EXPECT_EQ(w.Drive1->drive(), innerRoot);
+  ASSERT_EQ(t.messages.shown.size(), 2u);
+  EXPECT_EQ(t.messages.shown[0].style, 64);
+  EXPECT_EQ(t.messages.shown[1],
+            (test::ShownBox{"ファンクションキーに割り付けられた場所に移動できません\r" + innerRoot +
+                                "/gone/*.txt",
+                            16, "ファイルノルバス"}));
+}
+
 }  // namespace
 }  // namespace quandor

@@ -69,6 +69,27 @@ TEST(FilePatternTest, MatchesAsWindowsDoesWithoutRegardToCase) {
   ExpectCases(cases);
 }
 
+// A final ".*" may stand for nothing, also after a dot of the name; a final "." matches a
+// name's last dot or its end, a "*" right before it taking in no dot. Linux names may end in
+// dots.
+TEST(FilePatternTest, FinalDotsMatchTheEndOfANameAsOnWindows) {
+  const WildcardCase cases[] = {
+      {"a.b.*", "a.b", true},
+      {"*.txt.*", "x.txt", true},
+      {"*x.*", "a.bx", true},
+      {"a.b.*", "a.bc", false},
+      {"a.b.", "a.b", true},
+      {"a.*.", "a.b", true},
+      {"a*.", "a.b", false},
+      {"a.", "a.", true},
+      {"*.", "x.", true},
+      {"*.", "x.y.", true},
+      {"*.", "x.y", false},
+      {"?.", "ab", false},
+  };
+  ExpectCases(cases);
+}
+
 TEST(FilePatternTest, WildcardsMatchEveryCharacterAndBrokenBytesStayBytes) {
   const WildcardCase cases[] = {
       // "*" and "?" in a name are characters like any other.

@@ -142,6 +142,25 @@ TEST(LocalSystemTimeToUtcFileTime, BerlinFollowsDaylightSavingOfThatDate) {
                    });
 }
 
+// 02:30 on the last Sunday of October happens twice, and on the last Sunday of March not at
+// all: Windows reads both as summer time, whatever was converted before.
+TEST(LocalSystemTimeToUtcFileTime, BerlinReadsARepeatedOrSkippedTimeAsSummerTime) {
+  test::ScopedTimeZone zone("Europe/Berlin");
+  if (!zone.reason().empty()) GTEST_SKIP() << zone.reason();
+  ExpectLocalToUtc("Europe/Berlin",
+                   {
+                       {Fields(2026, 7, 1, 12), FileTimeCount(2026, 7, 1, 10, 0, 0)},
+                       {Fields(2026, 10, 25, 2, 30), FileTimeCount(2026, 10, 25, 0, 30, 0)},
+                       {Fields(2026, 1, 15, 12), FileTimeCount(2026, 1, 15, 11, 0, 0)},
+                       {Fields(2026, 10, 25, 2, 30), FileTimeCount(2026, 10, 25, 0, 30, 0)},
+                       {Fields(2026, 10, 25, 2, 59, 59), FileTimeCount(2026, 10, 25, 0, 59, 59)},
+                       {Fields(2026, 3, 29, 2, 0), FileTimeCount(2026, 3, 29, 0, 0, 0)},
+                       {Fields(2026, 3, 29, 2, 30), FileTimeCount(2026, 3, 29, 0, 30, 0)},
+                       {Fields(2026, 7, 1, 12), FileTimeCount(2026, 7, 1, 10, 0, 0)},
+                       {Fields(2026, 3, 29, 2, 30), FileTimeCount(2026, 3, 29, 0, 30, 0)},
+                   });
+}
+
 class OpenFileForStamp : public ::testing::Test {
  protected:
   test::TempDir dir;

@@ -22,6 +22,7 @@ struct Recipe {
   std::uintmax_t bytes;
   std::vector<std::string> make;                 // the image's path is appended
   std::vector<std::vector<std::string>> mounts;  // tried in turn; image and mount point appended
+  bool folder = false;  // the "image" is a folder that the mount shows again; nothing to make
 };
 
 Recipe RecipeFor(VolumeImage::Kind kind) {
@@ -39,6 +40,8 @@ Recipe RecipeFor(VolumeImage::Kind kind) {
               {{"mount", "-t", "vfat", "-o", "loop"}, {"fusefat", "-o", "rw+"}}};
     case VolumeImage::Kind::Ntfs:
       return {"NTFS", 16u << 20, {"mkntfs", "-q", "-F", "-f"}, {{"ntfs-3g"}}};
+    case VolumeImage::Kind::FuseReadOnlyAttributes:
+      return {"bindfs (--xattr-ro)", 0, {}, {{"bindfs", "--xattr-ro"}}, true};
   }
   return {};
 }
@@ -87,16 +90,22 @@ VolumeImage::VolumeImage(Kind kind) {
     reason_ = std::string("mounting a ") + recipe.name + " image needs root";
     return;
   }
-  if (kind == Kind::Ntfs && access("/dev/fuse", R_OK | W_OK) != 0) {
-    reason_ = "ntfs-3g needs /dev/fuse, which this machine does not have";
+  if ((kind == Kind::Ntfs || kind == Kind::FuseReadOnlyAttributes) &&
+      access("/dev/fuse", R_OK | W_OK) != 0) {
+    reason_ = std::string(recipe.name) + " needs /dev/fuse, which this machine does not have";
     return;
   }
   image_ = dir_.str() + "/volume.img";
   root_ = dir_.str() + "/root";
   std::filesystem::create_directory(root_);
-  { std::ofstream(image_, std::ios::binary); }
-  std::filesystem::resize_file(image_, recipe.bytes);
-  if (const int status = RunQuietly(With(recipe.make, image_)); status != 0) {
+  if (recipe.folder) {
+    std::filesystem::create_directory(image_);
+  } else {
+    { std::ofstream(image_, std::ios::binary); }
+    std::filesystem::resize_file(image_, recipe.bytes);
+  }
+  if (const int status = recipe.make.empty() ? 0 : RunQuietly(With(recipe.make, image_));
+      status != 0) {
     reason_ = std::string("cannot make a ") + recipe.name + " image: " + recipe.make[0] +
               (status == 127 ? " is not installed" : " failed");
     return;

@@ -1,6 +1,7 @@
 #pragma once
 // A small real file system, made on an image file and mounted for the length of a test
-// (Linux, as root): ext4 with 128-byte inodes, FAT, or NTFS through ntfs-3g.
+// (Linux, as root): ext4 with 128-byte inodes, FAT, or NTFS through ntfs-3g; or a folder shown
+// again through another FUSE file system.
 #include <string>
 
 #include "support/TempDir.h"
@@ -13,6 +14,8 @@ class VolumeImage {
     Ext4SmallInodes,  // mkfs.ext4 -I 128: times from 1901-12-13 to 2038-01-19 only
     Fat,              // mkfs.vfat: 1980 to 2107 in 2-second steps (the kernel's vfat, or fusefat)
     Ntfs,             // mkntfs, mounted by ntfs-3g over FUSE
+    FuseReadOnlyAttributes,  // a folder shown again by bindfs --xattr-ro: FUSE, not NTFS,
+                             // refusing to set any extended attribute
   };
 
   explicit VolumeImage(Kind kind);
@@ -28,7 +31,7 @@ class VolumeImage {
   std::string Write(const std::string& name, const std::string& content = "x") const;
 
  private:
-  TempDir dir_;  // the image and, inside it, the mount point
+  TempDir dir_;  // the image (or folder) and, inside it, the mount point
   std::string image_;
   std::string root_;
   std::string reason_;

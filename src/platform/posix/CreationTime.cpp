@@ -70,12 +70,20 @@ bool SetCreationTime(int fd, const FileTime& creation) {
   const char* name = CreationTimeAttribute(type);
   if (!name) return true;
 
+  // Every file on ntfs-3g or an SMB share reports its creation time there. Other FUSE volumes
+  // (sshfs, bindfs, gocryptfs, ...) have no such attribute: they may refuse to set it, or
+  // keep it as a plain one, so it is set only where the file already has it.
+  unsigned char kept[8];
+  const long size = volume.GetAttribute(fd, name, kept, sizeof kept);
+  if (size != static_cast<long>(sizeof kept)) {
+    return size >= 0 || NotOffered(errno) || errno == ERANGE;  // none, or not a file time
+  }
+
   unsigned char bytes[8];
   const std::uint64_t count = FileTimeCount(creation);
   for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(count >> (8 * i));
   if (volume.SetAttribute(fd, name, bytes, sizeof bytes) != 0) return NotOffered(errno);
 
-  unsigned char kept[8];
   if (volume.GetAttribute(fd, name, kept, sizeof kept) != static_cast<long>(sizeof kept)) {
     return false;
   }

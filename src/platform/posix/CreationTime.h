@@ -30,9 +30,10 @@ void UseVolumeAttributes(VolumeAttributes* attributes);
 // The attribute that holds the creation time on a file-system type; nullptr where there is none.
 const char* CreationTimeAttribute(long fileSystemType);
 
-// Sets the creation time of the file held by `fd` where its volume offers the attribute, then
-// reads it back. True when it was set and kept, and when the volume offers no such attribute
-// (nothing changes then); false when the volume refused it (permission) or kept another time.
+// Sets the creation time of the file held by `fd` where its volume offers the attribute (the
+// file has it), then reads it back. True when it was set and kept, and when the volume offers
+// no such attribute (nothing changes then); false when the volume refused it (permission) or
+// kept another time.
 bool SetCreationTime(int fd, const FileTime& creation);
 
 }  // namespace platform::posix

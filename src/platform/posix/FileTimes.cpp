@@ -39,6 +39,15 @@ FileTime FromTimespec(const timespec& ts) {
   return FileTimeFromCount(value < 0 ? 0 : static_cast<std::uint64_t>(value));
 }
 
+// The zone's offset from UTC (east positive) at an instant.
+bool OffsetAt(long long seconds, long& offset) {
+  const time_t t = static_cast<time_t>(seconds);
+  std::tm fields{};
+  if (!localtime_r(&t, &fields)) return false;
+  offset = fields.tm_gmtoff;
+  return true;
+}
+
 int DaysInMonth(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -72,18 +81,27 @@ bool SystemTimeToFileTime(const SystemTime& st, FileTime& ft) {
 bool LocalSystemTimeToUtcFileTime(const SystemTime& local, FileTime& utc) {
   FileTime asLocal;
   if (!SystemTimeToFileTime(local, asLocal)) return false;
-  std::tm tm{};
-  tm.tm_year = local.wYear - 1900;
-  tm.tm_mon = local.wMonth - 1;
-  tm.tm_mday = local.wDay;
-  tm.tm_hour = local.wHour;
-  tm.tm_min = local.wMinute;
-  tm.tm_sec = local.wSecond;
-  tm.tm_isdst = -1;  // let the zone rules of that date decide
-  errno = 0;
-  const time_t t = mktime(&tm);
-  if (t == static_cast<time_t>(-1) && errno != 0) return false;
-  const long long value = static_cast<long long>(t) * kIntervalsPerSecond + kUnixEpochAsFileTime +
+  // The local date-time counted in seconds since 1970 as if it were UTC.
+  const long long localSeconds =
+      static_cast<long long>(FileTimeCount(asLocal) / kIntervalsPerSecond) -
+      kUnixEpochAsFileTime / kIntervalsPerSecond;
+  tzset();  // the zone in force now, should it have changed since the last conversion
+  long before = 0, after = 0;
+  if (!OffsetAt(localSeconds - 86400, before) || !OffsetAt(localSeconds + 86400, after)) {
+    return false;
+  }
+  // One instant shows this local time as a rule; two do in the hour that repeats when the
+  // clocks go back, none in the hour that is skipped when they go forward. For the last two,
+  // Windows takes summer time: the larger offset, the earlier instant.
+  const long summer = before > after ? before : after;
+  const long winter = before > after ? after : before;
+  long offset = summer;
+  long found = 0;
+  if (OffsetAt(localSeconds - summer, found) && found != summer &&
+      OffsetAt(localSeconds - winter, found) && found == winter) {
+    offset = winter;
+  }
+  const long long value = (localSeconds - offset) * kIntervalsPerSecond + kUnixEpochAsFileTime +
                           local.wMilliseconds * 10'000LL;
   if (value < 0) return false;
   utc = FileTimeFromCount(static_cast<std::uint64_t>(value));

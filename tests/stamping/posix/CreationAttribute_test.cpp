@@ -17,10 +17,11 @@ namespace {
 constexpr long kSmb2 = 0xFE534D42;
 constexpr const char* kSmbName = "user.cifs.creationtime";
 
-// An SMB mount as the attribute calls see it: it keeps what is set, unless told to refuse it
-// with an error or to keep another time.
+// An SMB mount as the attribute calls see it: every file reports a creation time, and the
+// volume keeps what is set, unless told to refuse it with an error or to keep another time.
 class ScriptedSmbVolume : public platform::posix::VolumeAttributes {
  public:
+  static constexpr std::uint64_t kCreated = 133'000'000'000'000'000ULL;  // 2022-06-16
   int refuseWith = 0;
   std::uint64_t keepInstead = 0;
   std::map<std::string, std::uint64_t> kept;
@@ -41,12 +42,13 @@ class ScriptedSmbVolume : public platform::posix::VolumeAttributes {
     return 0;
   }
   long GetAttribute(int, const char* name, unsigned char* value, std::size_t size) override {
-    const auto it = kept.find(name);
-    if (it == kept.end() || size < 8) {
-      errno = ENODATA;
+    if (std::string(name) != kSmbName || size < 8) {
+      errno = size < 8 ? ERANGE : ENODATA;
       return -1;
     }
-    for (int i = 0; i < 8; ++i) value[i] = static_cast<unsigned char>(it->second >> (8 * i));
+    const auto it = kept.find(name);
+    const std::uint64_t count = it == kept.end() ? kCreated : it->second;
+    for (int i = 0; i < 8; ++i) value[i] = static_cast<unsigned char>(count >> (8 * i));
     return 8;
   }
 };

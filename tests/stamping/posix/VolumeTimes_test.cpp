@@ -1,5 +1,6 @@
 // Stamping on real volumes that keep times differently from the temporary folder's: a time
-// that a volume cannot hold is a failure, and NTFS keeps the creation time that was set.
+// that a volume cannot hold is a failure, NTFS keeps the creation time that was set, and another
+// FUSE volume is given no creation time.
 #include <gtest/gtest.h>
 #include <sys/xattr.h>
 
@@ -80,6 +81,19 @@ TEST(StampOnVolume, NtfsThroughNtfs3gKeepsTheCreationTime) {
   EXPECT_EQ(NtfsCreationTime(path), UtcTicks({2001, 1, 1, 0, 0, 1}));
   EXPECT_EQ(test::ReadFileTimes(path).writeSeconds, SecondsFromStamp({2002, 2, 2, 0, 0, 2}));
   EXPECT_EQ(test::ReadFileTimes(path).accessSeconds, SecondsFromStamp({2003, 3, 3, 0, 0, 3}));
+}
+
+// A FUSE volume that is not ntfs-3g has no creation-time attribute; one that refuses to set
+// attributes at all still takes the other two times.
+TEST(StampOnVolume, AnotherFuseVolumeTakesTheStampWithoutACreationTime) {
+  test::ScopedTimeZone zone("Asia/Tokyo");
+  if (!zone.reason().empty()) GTEST_SKIP() << zone.reason();
+  VolumeImage volume(VolumeImage::Kind::FuseReadOnlyAttributes);
+  if (!volume.reason().empty()) GTEST_SKIP() << volume.reason();
+  std::string path = volume.Write("f.txt");
+  const StampDate when{2001, 2, 3, 4, 5, 6};
+  EXPECT_TRUE(SetFileStamp(path, when, when, when));
+  EXPECT_EQ(test::ReadFileTimes(path).writeSeconds, SecondsFromStamp({2001, 2, 2, 19, 5, 6}));
 }
 
 }  // namespace
