@@ -100,6 +100,14 @@ struct ControlSpec {
   int count = 1;
   int step = 0;
 
+  // A copy with one field set. Defined ahead of its callers: clang 14 cannot evaluate a
+  // member template in a constant expression when its definition comes later in the class.
+  template <class T>
+  constexpr ControlSpec Set(T ControlSpec::*field, T value) const {
+    ControlSpec c = *this;
+    c.*field = value;
+    return c;
+  }
   // For writing table rows: each returns a copy with the named fields set.
   constexpr ControlSpec Text(std::string_view t) const { return Set(&ControlSpec::caption, t); }
   constexpr ControlSpec At(Rect r) const { return Set(&ControlSpec::place, r); }
@@ -125,12 +133,6 @@ struct ControlSpec {
   }
   constexpr ControlSpec Rows(int n, int twipsDown) const {
     return Set(&ControlSpec::count, n).Set(&ControlSpec::step, twipsDown);
-  }
-  template <class T>
-  constexpr ControlSpec Set(T ControlSpec::*field, T value) const {
-    ControlSpec c = *this;
-    c.*field = value;
-    return c;
   }
 };
 
@@ -168,16 +170,18 @@ struct MenuSpec {
   bool visible = true;     // a hidden entry is never shown and its shortcut does nothing
   bool checkable = false;  // carries a check mark (unchecked at the start)
 
-  // For writing table rows: each returns a copy with the named fields set.
-  constexpr MenuSpec Key(char letter) const { return Set(&MenuSpec::shortcut, {true, letter}); }
-  constexpr MenuSpec Hidden() const { return Set(&MenuSpec::visible, false); }
-  constexpr MenuSpec Checkable() const { return Set(&MenuSpec::checkable, true); }
+  // A copy with one field set. Defined ahead of its callers: clang 14 cannot evaluate a
+  // member template in a constant expression when its definition comes later in the class.
   template <class T>
   constexpr MenuSpec Set(T MenuSpec::*field, T value) const {
     MenuSpec m = *this;
     m.*field = value;
     return m;
   }
+  // For writing table rows: each returns a copy with the named fields set.
+  constexpr MenuSpec Key(char letter) const { return Set(&MenuSpec::shortcut, {true, letter}); }
+  constexpr MenuSpec Hidden() const { return Set(&MenuSpec::visible, false); }
+  constexpr MenuSpec Checkable() const { return Set(&MenuSpec::checkable, true); }
 };
 
 // A menu table row; an empty caption makes a separator.

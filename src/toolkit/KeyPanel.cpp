@@ -1,11 +1,23 @@
 #include "toolkit/KeyPanel.h"
 
 #include <QLabel>
+#include <QTextDocument>
 
 #include "common/FuncKeyNames.h"
 #include "common/Text.h"
 
 namespace quandor {
+namespace {
+
+// A tooltip takes a text that looks like markup ("<b>", "&lt;") as rich text; a binding is a
+// path or a pattern and shows as it is.
+QString PlainTip(const QString& text) {
+  if (!Qt::mightBeRichText(text)) return text;
+  return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() +
+         QStringLiteral("</p>");
+}
+
+}  // namespace
 
 void ShowTenKeyPanel(const KeyLabels& lblMidasi, const KeyLabels& lblFunction) {
   for (int i : {10, 11}) {
@@ -30,7 +42,7 @@ void SetValueCaption(QLabel& label, const std::string& caption) {
                                               : 0;
   const int room = label.contentsRect().width() - 2 * label.margin() - indent;
   const bool fits = metrics.horizontalAdvance(text) <= room;
-  label.setToolTip(fits ? QString() : QString::fromStdString(Trim(caption)));
+  label.setToolTip(fits ? QString() : PlainTip(QString::fromStdString(Trim(caption))));
 }
 
 }  // namespace quandor

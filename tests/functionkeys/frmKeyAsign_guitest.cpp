@@ -13,6 +13,7 @@
 #include "mainwindow/frmQuandorMain.h"
 #include "support/GuiAccessibleNames.h"
 #include "support/GuiEnvironment.h"
+#include "support/Numbered.h"
 #include "toolkit/ChosenList.h"
 #include "toolkit/DriveList.h"
 #include "toolkit/FileList.h"
@@ -100,7 +101,7 @@ TEST_F(KeyAsignTest, ATenKeyKeyboardShowsTenRenamedRows) {
   t_.state.AssignKind = 1;
   frmKeyAsign d(t_.state, t_.messages, nullptr, nullptr);
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(d.lblMidasi[i]->text().toStdString(), "f･" + std::to_string(i + 1));
+    EXPECT_EQ(d.lblMidasi[i]->text().toStdString(), test::Numbered("f･", i + 1));
   }
   for (int i : {10, 11}) {
     EXPECT_TRUE(d.lblMidasi[i]->isHidden());
@@ -149,7 +150,7 @@ TEST_F(MainPanelTest, TheKeyboardCodeDecidesThePanel) {
     const bool tenKeys = code > 0 && code % 2 == 1;
     EXPECT_EQ(t_.state.KeyboardKind, tenKeys ? 1 : 0) << code;
     for (int i = 0; i < 12; ++i) {
-      const std::string name = tenKeys ? "f･" + std::to_string(i + 1) : "F" + std::to_string(i + 1);
+      const std::string name = tenKeys ? test::Numbered("f･", i + 1) : test::Numbered("F", i + 1);
       if (i < 10) {
         EXPECT_EQ(w.lblMidasi[i]->text().toStdString(), name) << code;
       }
@@ -191,11 +192,7 @@ TEST_F(MainPanelTest, ALongBindingShowsWholeAsTheValueLabelsTooltip) {
   // The settings file binds F2 long and F3 short.
   std::string ini = "[Function Key]\r\n";
   for (int i = 0; i < 12; ++i) {
-    ini += "F" + std::to_string(i + 1) + "=" +
-           (i == 1   ? longPattern
-            : i == 2 ? "*.c"
-                     : "") +
-           "\r\n";
+    ini += test::Numbered("F", i + 1) + "=" + (i == 1 ? longPattern : i == 2 ? "*.c" : "") + "\r\n";
   }
   ini += "[File]\r\nMakeLogFile=0\r\nLastPath=" + t_.currentDir + "/*.*\r\n";
   std::ofstream(test::FromUtf8(t_.settingsDir + "/Quandor.Ini"), std::ios::binary) << ini;

@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "settings/RecordingWindow.h"
+#include "support/Numbered.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"
 
@@ -67,7 +68,7 @@ struct IniFixture {
 
 std::string FunctionKeySection(const std::string& f1 = "") {
   std::string s = "[Function Key]\r\nF1=" + f1 + "\r\n";
-  for (int n = 2; n <= 12; ++n) s += "F" + std::to_string(n) + "=\r\n";
+  for (int n = 2; n <= 12; ++n) s += test::Numbered("F", n) + "=\r\n";
   return s;
 }
 
@@ -77,7 +78,7 @@ TEST(PutIniFile, FirstStartWritesTheEighteenLinesAndTheNextStartReadsThem) {
   LoadSettings(f.state, f.window, f.messages);
 
   std::string expected = ExpectedComment() + "\r\n[Function Key]\r\n";
-  for (int n = 1; n <= 12; ++n) expected += "F" + std::to_string(n) + "=\r\n";
+  for (int n = 1; n <= 12; ++n) expected += test::Numbered("F", n) + "=\r\n";
   expected += "\r\r\n[File]\r\nMakeLogFile=0\r\n";
   expected += "LastPath=" + platform::ToAnsi(Below(f.dir.str(), "*.*")) + "\r\n";
   EXPECT_EQ(f.FileBytes(), expected);

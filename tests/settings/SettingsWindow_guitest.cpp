@@ -12,6 +12,7 @@
 
 #include "mainwindow/frmQuandorMain.h"
 #include "support/GuiEnvironment.h"
+#include "support/Numbered.h"
 #include "toolkit/DriveList.h"
 #include "toolkit/FileList.h"
 #include "toolkit/FolderList.h"
@@ -35,7 +36,7 @@ class SettingsWindowTest : public testing::Test {
   static std::string Layout(const std::array<std::string, 12>& keys, const std::string& log,
                             const std::string& lastPath) {
     std::string s = ";ﾉﾙﾊﾞｽﾌﾟﾛｸﾞﾗﾑ InitializeFile\r\n[Function Key]\r\n";
-    for (int i = 0; i < 12; ++i) s += "F" + std::to_string(i + 1) + "=" + keys[i] + "\r\n";
+    for (int i = 0; i < 12; ++i) s += test::Numbered("F", i + 1) + "=" + keys[i] + "\r\n";
     return s + "\r\r\n[File]\r\nMakeLogFile=" + log + "\r\nLastPath=" + lastPath + "\r\n";
   }
   // Asks the window to close and answers the question.

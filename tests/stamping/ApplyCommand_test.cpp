@@ -6,6 +6,7 @@
 
 #include "platform/Paths.h"
 #include "support/FileProbe.h"
+#include "support/Numbered.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"
 
@@ -103,7 +104,7 @@ TEST_F(ApplyCommandTest, NoCancelsAndTouchesNothing) {
 
 TEST_F(ApplyCommandTest, StampsEveryFileThenReportsAndEmptiesTheList) {
   for (int i = 0; i < 1234; ++i) {
-    target_.entries.push_back(dir_.Write("f" + std::to_string(10000 + i) + ".txt"));
+    target_.entries.push_back(dir_.Write(test::Numbered("f", 10000 + i) + ".txt"));
   }
   const std::vector<std::string> files = target_.entries;
   messages_.Answer(mb::kAnswerYes);
