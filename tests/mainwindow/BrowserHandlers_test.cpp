@@ -11,6 +11,7 @@
 #include "mainwindow/PathSpec.h"
 #include "platform/Folders.h"
 #include "platform/Platform.h"
+#include "support/BoxMeanwhile.h"
 #include "support/RecordingBrowser.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/ScriptedVolumes.h"
@@ -516,25 +517,10 @@ TEST_F(GoToPathSpecTest, EachMoveReadsEachFolderOnce) {
   EXPECT_EQ(b.files, (std::vector<std::string>{"a.txt", "c.txt", "new.txt"}));
 }
 
-// A box during which something else happens, as while the user reads it.
-class BoxMeanwhile : public MessageBoxService {
- public:
-  BoxMeanwhile(test::ScriptedMessageBox& boxes, std::function<void()> meanwhile)
-      : boxes_(boxes), meanwhile_(std::move(meanwhile)) {}
-  int Show(const std::string& text, int style, const std::string& title) override {
-    meanwhile_();
-    return boxes_.Show(text, style, title);
-  }
-
- private:
-  test::ScriptedMessageBox& boxes_;
-  std::function<void()> meanwhile_;
-};
-
 // While a box waits for the user, other programs go on: a folder read before the box is
 // read again after it.
 TEST_F(BrowserTest, AFolderIsReadAgainAfterABox) {
-  BoxMeanwhile writing(boxes, [this] { Write("work/late.txt"); });
+  test::BoxMeanwhile writing(boxes, [this] { Write("work/late.txt"); });
   RecordingBrowser browser{volumes, writing};
   browser.Place(Join(work, "sub"), "nowhere" + std::string(1, Separator()) + "*.*");
   // The folder step reads the work folder and its rebuild is refused (the box); the Enter
@@ -585,7 +571,7 @@ TEST_F(BrowserTest, TwoFaultsWithOneTextInOneMoveAreBothShown) {
   // A jump whose old pattern is refused, and whose folder goes while that box is up.
   boxes.shown.clear();
   const std::string gone = Join(work, "gone");
-  BoxMeanwhile removing(boxes, [&] { std::filesystem::remove_all(gone); });
+  test::BoxMeanwhile removing(boxes, [&] { std::filesystem::remove_all(gone); });
   RecordingBrowser jumping{volumes, removing};
   Write("work/gone/g.txt");
   jumping.Place(work, refused);
@@ -595,8 +581,8 @@ TEST_F(BrowserTest, TwoFaultsWithOneTextInOneMoveAreBothShown) {
 }
 
 TEST_F(BrowserTest, AFolderWithMoreMatchesThanTheListHoldsIsToldOncePerMove) {
-  const ShownBox told{"表示できるファイルは 32,767 個までです\r1 個のファイルは表示されていません", 64,
-                      "ファイルノルバス"};
+  const ShownBox told{"表示できるファイルは 32,767 個までです\r1 個のファイルは表示されていません",
+                      64, "ファイルノルバス"};
   b.Place(work);
   b.fileLimit = 2;
   int enter = 13;

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <functional>
 
 #include "mainwindow/BrowserHandlers.h"
 #include "platform/Platform.h"
+#include "support/BoxMeanwhile.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"
@@ -112,26 +112,11 @@ TEST_F(BrowserWidgetsTest, AddAndRemoveThroughTheLists) {
   EXPECT_EQ(chosen.count(), 0);
 }
 
-// A box during which something else happens, as while the user reads it.
-class BoxMeanwhile : public MessageBoxService {
- public:
-  BoxMeanwhile(test::ScriptedMessageBox& boxes, std::function<void()> meanwhile)
-      : boxes_(boxes), meanwhile_(std::move(meanwhile)) {}
-  int Show(const std::string& text, int style, const std::string& title) override {
-    meanwhile_();
-    return boxes_.Show(text, style, title);
-  }
-
- private:
-  test::ScriptedMessageBox& boxes_;
-  std::function<void()> meanwhile_;
-};
-
 // While a jump settles, the folder list is set twice (each reading replacing the one it showed)
 // and a drive that cannot be read is chosen; while its box is up a file arrives. The jump ends
 // on what it reads after the box, and no list is left pointing into a reading that has gone.
 TEST_F(BrowserWidgetsTest, AJumpOutlastsTheFolderAndDriveChangesOfItsSettle) {
-  BoxMeanwhile writing(boxes, [this] { temp.Write("volA/work/late.txt"); });
+  test::BoxMeanwhile writing(boxes, [this] { temp.Write("volA/work/late.txt"); });
   controls =
       std::make_unique<BrowserWidgets>(*drives, *folders, pattern, files, chosen, writing, move);
   volumes.MakeUnreadable(driveB, EIO);
