@@ -138,6 +138,11 @@ void txtFileName_KeyPress(int& KeyAscii) {
   if (KeyAscii == 13) KeyAscii = 0;
 }
 
+void Dir1_OpenFailed(BrowserControls& c, const ListError& error) {
+  c.Messages().Show(error.text, mb::kIconError, kMessageTitle);
+  c.Move().BoxShown();
+}
+
 void cmdAdd_Click(BrowserControls& c) {
   const std::vector<std::int16_t> rows = c.SelectedFiles();
   const std::string folder = c.FileFolder();

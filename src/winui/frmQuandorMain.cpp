@@ -81,7 +81,7 @@ void frmQuandorMain::WireBrowser() {
   Drive1->onChange = [this] { Drive1_Change(); };
   Dir1->onChange = [this] { Dir1_Change(); };
   Dir1->onOpenFailed = [this](const ListError& error) {
-    messages_->Show(error.text, mb::kIconError, kMessageTitle);
+    browser::Dir1_OpenFailed(*browser_, error);
   };
   txtFileName->onKeyDown = [this](int& keyCode, int shift) { txtFileName_KeyDown(keyCode, shift); };
   txtFileName->onKeyPress = [this](int& keyAscii) { txtFileName_KeyPress(keyAscii); };

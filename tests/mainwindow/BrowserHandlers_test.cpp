@@ -530,6 +530,20 @@ TEST_F(BrowserTest, AFolderIsReadAgainAfterABox) {
   EXPECT_EQ(browser.files, (std::vector<std::string>{"a.txt", "c.txt", "late.txt"}));
 }
 
+// The folder list's own box (a row that would not open) also ends what the move had read.
+TEST_F(BrowserTest, AFolderRowThatWouldNotOpenIsToldAndTheMoveReadsAfresh) {
+  test::BoxMeanwhile writing(boxes, [this] { Write("work/late.txt"); });
+  RecordingBrowser browser{volumes, writing};
+  browser.Place(work, "*.txt");
+  const MoveMemory::Scope move(browser.Move());
+  ASSERT_FALSE(browser::RebuildFileList(browser, PlainJoin(work, "*.txt")));
+  ASSERT_EQ(browser.files, (std::vector<std::string>{"a.txt", "c.txt"}));
+  browser::Dir1_OpenFailed(browser, ListError{13, "Permission denied"});
+  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{"Permission denied", 16, "ファイルノルバス"}}));
+  ASSERT_FALSE(browser::RebuildFileList(browser, PlainJoin(work, "*.txt")));
+  EXPECT_EQ(browser.files, (std::vector<std::string>{"a.txt", "c.txt", "late.txt"}));
+}
+
 TEST_F(BrowserTest, OneMoveShowsEachFaultOnce) {
   const std::string unreadable = driveB.empty() ? "Q:\\" : driveB;
   if (driveB.empty()) volumes.Add(unreadable);
