@@ -146,15 +146,13 @@ void Dir1_OpenFailed(BrowserControls& c, const ListError& error) {
 void cmdAdd_Click(BrowserControls& c) {
   const std::vector<std::int16_t> rows = c.SelectedFiles();
   const std::string folder = c.FileFolder();
-  AddWhatFits(c,
-              NewPaths(c.ChosenEntries(), &folder, c.FileNames(), &rows, EntryForm::Untrimmed));
+  AddWhatFits(c, NewPaths(c.ChosenEntries(), &folder, c.FileNames(), &rows, EntryForm::Untrimmed));
   c.ClearFileSelection();
 }
 
 void cmdAllAdd_Click(BrowserControls& c) {
   const std::string folder = c.FileFolder();
-  AddWhatFits(c,
-              NewPaths(c.ChosenEntries(), &folder, c.FileNames(), nullptr, EntryForm::Trimmed));
+  AddWhatFits(c, NewPaths(c.ChosenEntries(), &folder, c.FileNames(), nullptr, EntryForm::Trimmed));
 }
 
 void lstFileList_OLEDragDrop(BrowserControls& c, const std::vector<std::string>& files) {

@@ -555,9 +555,9 @@ TEST_F(BrowserTest, OneMoveShowsEachFaultOnce) {
   ASSERT_FALSE(b.SetDrive(unreadable));
   const std::string patternFault =
       platform::ErrorText(platform::FolderReadError(Join(work, "nowhere")));
-  EXPECT_EQ(boxes.shown,
-            (std::vector<ShownBox>{{platform::ErrorText(test::NotReadyError()), 16, "ファイルノルバス"},
-                                   {patternFault, 16, "ファイルノルバス"}}));
+  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{
+                             {platform::ErrorText(test::NotReadyError()), 16, "ファイルノルバス"},
+                             {patternFault, 16, "ファイルノルバス"}}));
   EXPECT_EQ(b.Folder(), work);
 
   // The next action is a move of its own and says it again.
