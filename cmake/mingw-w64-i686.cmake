@@ -1,6 +1,6 @@
-# Cross-compiles for 32-bit Windows with MinGW-w64 (Debian: g++-mingw-w64-i686-posix).
-# Only a compile check here: this Wine does not run 32-bit programs (they exit 0 at once,
-# which would pass every test without running one), so no emulator is set.
+# Cross-compiles for 32-bit Windows with MinGW-w64 (Debian: g++-mingw-w64-i686-posix) and
+# runs the results under 32-bit Wine (Debian: wine32:i386, in a 64-bit prefix made by wine64).
+# This is the build of the release program Quandor.exe.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 
@@ -15,4 +15,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# Fully static: the programs need no MinGW runtime DLLs beside them, under Wine or on Windows.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine)

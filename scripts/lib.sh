@@ -47,5 +47,17 @@ QUANDOR_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev python3)
 # FUSE folder that is not NTFS).
 QUANDOR_VOLUME_PACKAGES=(e2fsprogs dosfstools fusefat ntfs-3g bindfs mount)
 
-# What building the core for Windows and testing it under Wine needs on Debian 12.
-QUANDOR_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 locales tzdata)
+# What building Quandor.exe and the core for Windows and testing them under Wine needs on
+# Debian 12. 32-bit Wine (wine32:i386) needs the i386 architecture: add_i386_architecture.
+QUANDOR_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine32:i386
+  locales tzdata xvfb xauth xdotool imagemagick zip)
+
+# add_i386_architecture : lets apt install i386 packages (once; then refreshes the lists).
+add_i386_architecture() {
+  dpkg --print-foreign-architectures | grep -qx i386 && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Adding the i386 architecture for 32-bit Wine"
+  $sudo dpkg --add-architecture i386
+  $sudo apt-get update -qq
+}

@@ -138,18 +138,21 @@ void txtFileName_KeyPress(int& KeyAscii) {
   if (KeyAscii == 13) KeyAscii = 0;
 }
 
+void Dir1_OpenFailed(BrowserControls& c, const ListError& error) {
+  c.Messages().Show(error.text, mb::kIconError, kMessageTitle);
+  c.Move().BoxShown();
+}
+
 void cmdAdd_Click(BrowserControls& c) {
   const std::vector<std::int16_t> rows = c.SelectedFiles();
   const std::string folder = c.FileFolder();
-  AddWhatFits(c,
-              NewPaths(c.ChosenEntries(), &folder, c.FileNames(), &rows, EntryForm::Untrimmed));
+  AddWhatFits(c, NewPaths(c.ChosenEntries(), &folder, c.FileNames(), &rows, EntryForm::Untrimmed));
   c.ClearFileSelection();
 }
 
 void cmdAllAdd_Click(BrowserControls& c) {
   const std::string folder = c.FileFolder();
-  AddWhatFits(c,
-              NewPaths(c.ChosenEntries(), &folder, c.FileNames(), nullptr, EntryForm::Trimmed));
+  AddWhatFits(c, NewPaths(c.ChosenEntries(), &folder, c.FileNames(), nullptr, EntryForm::Trimmed));
 }
 
 void lstFileList_OLEDragDrop(BrowserControls& c, const std::vector<std::string>& files) {

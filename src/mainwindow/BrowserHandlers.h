@@ -18,6 +18,9 @@ inline constexpr const char* kNotShownText = " 個のファイルは表示され
 
 void Drive1_Change(BrowserControls& c);
 void Dir1_Change(BrowserControls& c);
+// A folder the user opened in the folder list could not be read: it is told, and what the
+// running move read before the box is read afresh after it.
+void Dir1_OpenFailed(BrowserControls& c, const ListError& error);
 // Enter (13) rebuilds the file list by the plain join and is consumed; other keys pass.
 void txtFileName_KeyDown(BrowserControls& c, int& KeyCode, int Shift);
 // The Enter character is consumed so the box does not beep or take it.

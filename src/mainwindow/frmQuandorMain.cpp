@@ -11,21 +11,22 @@
 #include <span>
 
 #include "about/frmAbout.h"
+#include "common/CountingMessageBox.h"
 #include "common/FuncKeyNames.h"
 #include "common/Text.h"
 #include "functionkeys/FunctionKeyJump.h"
 #include "functionkeys/KeyAssignment.h"
 #include "functionkeys/frmKeyAsign.h"
 #include "mainwindow/BrowserHandlers.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/MainWindowDesign.h"
 #include "mainwindow/MoveMemory.h"
 #include "mainwindow/MoveVolumes.h"
-#include "mainwindow/ProgramFolder.h"
+#include "mainwindow/WindowViews.h"
 #include "settings/IniFile.h"
 #include "stamping/ApplyCommand.h"
 #include "toolkit/AppIcon.h"
 #include "toolkit/BrowserWidgets.h"
-#include "toolkit/CountingMessageBox.h"
 #include "toolkit/DesignedControls.h"
 #include "toolkit/DesignedMenus.h"
 #include "toolkit/KeyPanel.h"
@@ -37,88 +38,15 @@
 namespace quandor {
 namespace {
 
-// The apply command's view of this window.
-class WindowApplyTarget : public ApplyTarget {
- public:
-  explicit WindowApplyTarget(frmQuandorMain& w) : w_(w) {}
-  std::int16_t ChosenCount() const override { return w_.lstFileList->count(); }
-  std::string ChosenEntry(std::int16_t index) const override {
-    return w_.lstFileList->entries()[static_cast<std::size_t>(index)];
-  }
-  void RemoveAllChosen() override { w_.cmdAllErase_Click(); }
-  DateBoxTexts DateBoxes() const override {
-    auto text = [](QComboBox* box) { return box->currentText().toStdString(); };
-    return {text(w_.cmbYear), text(w_.cmbMonth),  text(w_.cmbDay),
-            text(w_.cmbHour), text(w_.cmbMinute), text(w_.cmbSecond)};
-  }
-  void FocusYearBox() override { w_.cmbYear->setFocus(Qt::OtherFocusReason); }
-
- private:
-  frmQuandorMain& w_;
-};
-
-// The jump's view of this window.
-class WindowJumpTarget : public JumpTarget {
- public:
-  WindowJumpTarget(frmQuandorMain& w, const CountingMessageBox& messages)
-      : w_(w), messages_(messages) {}
-  void SetPatternBox(const std::string& text) override {
-    w_.txtFileName->setText(QString::fromStdString(text));
-  }
-  void PatternBoxEnter() override {
-    int keyCode = 13;
-    w_.txtFileName_KeyDown(keyCode, 0);
-  }
-  JumpOutcome GoToPathSpecKey(const std::string& spec) override {
-    // An error on the way (the drive recovery's) has told why; a box that only informs (files
-    // not shown) has not.
-    const long before = messages_.ErrorsShown();
-    if (browser::GoToPathSpec(w_.Browser(), spec, browser::GoToVariant::Key)) {
-      return JumpOutcome::Reached;
-    }
-    return messages_.ErrorsShown() > before ? JumpOutcome::FailedAndReported : JumpOutcome::Failed;
-  }
-
- private:
-  frmQuandorMain& w_;
-  const CountingMessageBox& messages_;
-};
-
 // The settings' view of this window.
-class WindowSettings : public SettingsWindow {
- public:
-  WindowSettings(frmQuandorMain& w, const std::string& programDir)
-      : w_(w), programDir_(programDir) {}
-  void SetFunctionLabel(int index, const std::string& caption) override {
-    SetValueCaption(*w_.lblFunction[index], caption);
-  }
-  bool LogFileChecked() const override { return w_.mnu2[2]->isChecked(); }
-  void SetLogFileChecked(bool on) override { w_.mnu2[2]->setChecked(on); }
-  std::string FolderPath() const override { return w_.Browser().Folder(); }
-  std::string PatternText() const override { return w_.Browser().Pattern(); }
-  bool GoToPathSpecStartup(const std::string& trimmedSpec) override {
-    return browser::GoToPathSpec(w_.Browser(), trimmedSpec, browser::GoToVariant::Startup);
-  }
-  bool GoToProgramFolder() override {
-    return browser::GoToProgramFolder(w_.Browser(), programDir_);
-  }
-
- private:
-  frmQuandorMain& w_;
-  const std::string& programDir_;
-};
-
-// Marks the length of a browser move.
-class MoveScope {
- public:
-  explicit MoveScope(int& depth) : depth_(depth) { ++depth_; }
-  ~MoveScope() { --depth_; }
-  MoveScope(const MoveScope&) = delete;
-  MoveScope& operator=(const MoveScope&) = delete;
-
- private:
-  int& depth_;
-};
+BrowserSettingsWindow SettingsView(frmQuandorMain& w, const std::string& programDir) {
+  return BrowserSettingsWindow(
+      w.Browser(), programDir,
+      {[&w](int index, const std::string& caption) {
+         SetValueCaption(*w.lblFunction[index], caption);
+       },
+       [&w] { return w.mnu2[2]->isChecked(); }, [&w](bool on) { w.mnu2[2]->setChecked(on); }});
+}
 
 }  // namespace
 
@@ -188,12 +116,13 @@ void frmQuandorMain::CreateControls(QWidget* client) {
 void frmQuandorMain::CreateBrowser() {
   browser_ = std::make_unique<BrowserWidgets>(*Drive1, *Dir1, *txtFileName, *File1, *lstFileList,
                                               *messages_, *move_);
+  commands_ = std::make_unique<MainWindowCommands>(*browser_);
   // The lists open on the process's current folder with "*.*", before any handler is wired.
   browser::ShowStartFolder(*browser_, env_.currentDir);
   Drive1->onChange = [this] { Drive1_Change(); };
   Dir1->onChange = [this] { Dir1_Change(); };
   Dir1->onOpenFailed = [this](const ListError& error) {
-    messages_->Show(error.text, mb::kIconError, kMessageTitle);
+    browser::Dir1_OpenFailed(*browser_, error);
   };
   txtFileName->onKeyDown = [this](int& keyCode, int shift) { txtFileName_KeyDown(keyCode, shift); };
   txtFileName->onKeyPress = [this](int& keyAscii) { txtFileName_KeyPress(keyAscii); };
@@ -303,58 +232,45 @@ void frmQuandorMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmQuandorMain::cmdExec_Click() {
-  if (moving_ > 0) return;
-  WindowApplyTarget target(*this);
-  RunApplyCommand(target, *messages_);
+  auto text = [](QComboBox* box) { return box->currentText().toStdString(); };
+  commands_->cmdExec_Click({[&] {
+                              return DateBoxTexts{text(cmbYear), text(cmbMonth),  text(cmbDay),
+                                                  text(cmbHour), text(cmbMinute), text(cmbSecond)};
+                            },
+                            [this] { cmbYear->setFocus(Qt::OtherFocusReason); },
+                            [this] { cmdAllErase_Click(); }},
+                           *messages_);
 }
 
 void frmQuandorMain::Form_KeyDown(int& KeyCode, int /*Shift*/) {
-  if (moving_ > 0) return;
-  const MoveScope move(moving_);
-  WindowJumpTarget target(*this, *messages_);
-  FunctionKeyJump(KeyCode, state_, target, *messages_);
+  commands_->Form_KeyDown(KeyCode, state_, *messages_);
 }
 
-void frmQuandorMain::Drive1_Change() {
-  const MoveScope move(moving_);
-  browser::Drive1_Change(*browser_);
-}
-void frmQuandorMain::Dir1_Change() { browser::Dir1_Change(*browser_); }
+void frmQuandorMain::Drive1_Change() { commands_->Drive1_Change(); }
+void frmQuandorMain::Dir1_Change() { commands_->Dir1_Change(); }
 void frmQuandorMain::txtFileName_KeyDown(int& KeyCode, int Shift) {
-  browser::txtFileName_KeyDown(*browser_, KeyCode, Shift);
+  commands_->txtFileName_KeyDown(KeyCode, Shift);
 }
 void frmQuandorMain::txtFileName_KeyPress(int& KeyAscii) {
-  browser::txtFileName_KeyPress(KeyAscii);
+  commands_->txtFileName_KeyPress(KeyAscii);
 }
-void frmQuandorMain::cmdAdd_Click() {
-  if (moving_ == 0) browser::cmdAdd_Click(*browser_);
-}
-void frmQuandorMain::cmdAllAdd_Click() {
-  if (moving_ == 0) browser::cmdAllAdd_Click(*browser_);
-}
-void frmQuandorMain::cmdErase_Click() {
-  if (moving_ == 0) browser::cmdErase_Click(*browser_);
-}
-void frmQuandorMain::cmdAllErase_Click() {
-  if (moving_ == 0) browser::cmdAllErase_Click(*browser_);
-}
-void frmQuandorMain::File1_DblClick() {
-  if (moving_ == 0) browser::File1_DblClick(*browser_);
-}
-void frmQuandorMain::lstFileList_DblClick() {
-  if (moving_ == 0) browser::lstFileList_DblClick(*browser_);
-}
+void frmQuandorMain::cmdAdd_Click() { commands_->cmdAdd_Click(); }
+void frmQuandorMain::cmdAllAdd_Click() { commands_->cmdAllAdd_Click(); }
+void frmQuandorMain::cmdErase_Click() { commands_->cmdErase_Click(); }
+void frmQuandorMain::cmdAllErase_Click() { commands_->cmdAllErase_Click(); }
+void frmQuandorMain::File1_DblClick() { commands_->File1_DblClick(); }
+void frmQuandorMain::lstFileList_DblClick() { commands_->lstFileList_DblClick(); }
 void frmQuandorMain::lstFileList_OLEDragDrop(const std::vector<std::string>& files) {
-  if (moving_ == 0) browser::lstFileList_OLEDragDrop(*browser_, files);
+  commands_->lstFileList_OLEDragDrop(files);
 }
 
 bool frmQuandorMain::GetIniFile() {
-  WindowSettings settings(*this, env_.programDir);
+  BrowserSettingsWindow settings = SettingsView(*this, env_.programDir);
   return quandor::GetIniFile(state_, settings);
 }
 
 void frmQuandorMain::PutIniFile() {
-  WindowSettings settings(*this, env_.programDir);
+  const BrowserSettingsWindow settings = SettingsView(*this, env_.programDir);
   quandor::PutIniFile(state_, settings, *messages_);
 }
 
@@ -367,7 +283,7 @@ void frmQuandorMain::mnu2_Click(int Index) {
 }
 
 void frmQuandorMain::mnu2_0_Click(int Index) {
-  if (moving_ > 0) return;
+  if (commands_->Moving()) return;
   state_.AssignKind = Index;
   state_.AssignData = AssignDataFor(Index, browser_->Folder(), txtFileName->text().toStdString());
   frmKeyAsign dialog(
@@ -380,7 +296,7 @@ void frmQuandorMain::mnu2_0_Click(int Index) {
 }
 
 void frmQuandorMain::mnu3_Click(int /*Index*/) {
-  if (moving_ > 0) return;
+  if (commands_->Moving()) return;
   frmAbout about(state_, *messages_, *env_.launcher, this);
   about.exec();
 }

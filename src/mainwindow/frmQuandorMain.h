@@ -26,6 +26,7 @@ class FileList;
 class FolderList;
 class KeyPreview;
 class LineShape;
+class MainWindowCommands;
 class MoveMemory;
 class MoveVolumes;
 class PatternBox;
@@ -119,9 +120,8 @@ class frmQuandorMain : public QMainWindow {
   std::unique_ptr<MoveVolumes> volumes_;
   std::unique_ptr<BrowserWidgets> browser_;
   KeyPreview* keyPreview_ = nullptr;
-  // Above zero while a browser move lets waiting events run (settles): commands that arrive
-  // meanwhile (a click, a function key) are ignored instead of running inside the move.
-  int moving_ = 0;
+  // The browser commands, with the guard that ignores commands arriving during a move.
+  std::unique_ptr<MainWindowCommands> commands_;
 };
 
 }  // namespace quandor

@@ -1,6 +1,7 @@
 #include "toolkit/FolderRowsModel.h"
 
 #include "mainwindow/PathSpec.h"
+#include "toolkit/PlainTip.h"
 
 namespace quandor {
 
@@ -19,7 +20,7 @@ QVariant FolderRowsModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
       return QString::fromStdString(inChain ? chain_[row].label : Subfolder(row - chain_.size()));
     case Qt::ToolTipRole:
-      return QString::fromStdString(rowPath(index.row()));
+      return PlainTip(QString::fromStdString(rowPath(index.row())));
     case Qt::DecorationRole:
       return inChain ? open_ : closed_;
     case DepthRole:

@@ -1,23 +1,12 @@
 #include "toolkit/KeyPanel.h"
 
 #include <QLabel>
-#include <QTextDocument>
 
 #include "common/FuncKeyNames.h"
 #include "common/Text.h"
+#include "toolkit/PlainTip.h"
 
 namespace quandor {
-namespace {
-
-// A tooltip takes a text that looks like markup ("<b>", "&lt;") as rich text; a binding is a
-// path or a pattern and shows as it is.
-QString PlainTip(const QString& text) {
-  if (!Qt::mightBeRichText(text)) return text;
-  return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() +
-         QStringLiteral("</p>");
-}
-
-}  // namespace
 
 void ShowTenKeyPanel(const KeyLabels& lblMidasi, const KeyLabels& lblFunction) {
   for (int i : {10, 11}) {

@@ -1,5 +1,7 @@
 #include "toolkit/TextListModel.h"
 
+#include "toolkit/PlainTip.h"
+
 namespace quandor {
 
 int TextListModel::rowCount(const QModelIndex& parent) const {
@@ -9,7 +11,8 @@ int TextListModel::rowCount(const QModelIndex& parent) const {
 QVariant TextListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= static_cast<int>(texts_.size())) return {};
   if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-    return QString::fromStdString(texts_[static_cast<std::size_t>(index.row())]);
+    const QString text = QString::fromStdString(texts_[static_cast<std::size_t>(index.row())]);
+    return role == Qt::ToolTipRole ? PlainTip(text) : text;
   }
   return {};
 }

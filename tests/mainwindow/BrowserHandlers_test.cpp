@@ -11,6 +11,7 @@
 #include "mainwindow/PathSpec.h"
 #include "platform/Folders.h"
 #include "platform/Platform.h"
+#include "support/BoxMeanwhile.h"
 #include "support/RecordingBrowser.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/ScriptedVolumes.h"
@@ -516,31 +517,30 @@ TEST_F(GoToPathSpecTest, EachMoveReadsEachFolderOnce) {
   EXPECT_EQ(b.files, (std::vector<std::string>{"a.txt", "c.txt", "new.txt"}));
 }
 
-// A box during which something else happens, as while the user reads it.
-class BoxMeanwhile : public MessageBoxService {
- public:
-  BoxMeanwhile(test::ScriptedMessageBox& boxes, std::function<void()> meanwhile)
-      : boxes_(boxes), meanwhile_(std::move(meanwhile)) {}
-  int Show(const std::string& text, int style, const std::string& title) override {
-    meanwhile_();
-    return boxes_.Show(text, style, title);
-  }
-
- private:
-  test::ScriptedMessageBox& boxes_;
-  std::function<void()> meanwhile_;
-};
-
 // While a box waits for the user, other programs go on: a folder read before the box is
 // read again after it.
 TEST_F(BrowserTest, AFolderIsReadAgainAfterABox) {
-  BoxMeanwhile writing(boxes, [this] { Write("work/late.txt"); });
+  test::BoxMeanwhile writing(boxes, [this] { Write("work/late.txt"); });
   RecordingBrowser browser{volumes, writing};
   browser.Place(Join(work, "sub"), "nowhere" + std::string(1, Separator()) + "*.*");
   // The folder step reads the work folder and its rebuild is refused (the box); the Enter
   // handling at the end lists the work folder.
   ASSERT_TRUE(browser::GoToPathSpec(browser, Join(work, "*.txt"), browser::GoToVariant::Key));
   ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(browser.files, (std::vector<std::string>{"a.txt", "c.txt", "late.txt"}));
+}
+
+// The folder list's own box (a row that would not open) also ends what the move had read.
+TEST_F(BrowserTest, AFolderRowThatWouldNotOpenIsToldAndTheMoveReadsAfresh) {
+  test::BoxMeanwhile writing(boxes, [this] { Write("work/late.txt"); });
+  RecordingBrowser browser{volumes, writing};
+  browser.Place(work, "*.txt");
+  const MoveMemory::Scope move(browser.Move());
+  ASSERT_FALSE(browser::RebuildFileList(browser, PlainJoin(work, "*.txt")));
+  ASSERT_EQ(browser.files, (std::vector<std::string>{"a.txt", "c.txt"}));
+  browser::Dir1_OpenFailed(browser, ListError{13, "Permission denied"});
+  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{"Permission denied", 16, "ファイルノルバス"}}));
+  ASSERT_FALSE(browser::RebuildFileList(browser, PlainJoin(work, "*.txt")));
   EXPECT_EQ(browser.files, (std::vector<std::string>{"a.txt", "c.txt", "late.txt"}));
 }
 
@@ -555,9 +555,9 @@ TEST_F(BrowserTest, OneMoveShowsEachFaultOnce) {
   ASSERT_FALSE(b.SetDrive(unreadable));
   const std::string patternFault =
       platform::ErrorText(platform::FolderReadError(Join(work, "nowhere")));
-  EXPECT_EQ(boxes.shown,
-            (std::vector<ShownBox>{{platform::ErrorText(test::NotReadyError()), 16, "ファイルノルバス"},
-                                   {patternFault, 16, "ファイルノルバス"}}));
+  EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{
+                             {platform::ErrorText(test::NotReadyError()), 16, "ファイルノルバス"},
+                             {patternFault, 16, "ファイルノルバス"}}));
   EXPECT_EQ(b.Folder(), work);
 
   // The next action is a move of its own and says it again.
@@ -585,7 +585,7 @@ TEST_F(BrowserTest, TwoFaultsWithOneTextInOneMoveAreBothShown) {
   // A jump whose old pattern is refused, and whose folder goes while that box is up.
   boxes.shown.clear();
   const std::string gone = Join(work, "gone");
-  BoxMeanwhile removing(boxes, [&] { std::filesystem::remove_all(gone); });
+  test::BoxMeanwhile removing(boxes, [&] { std::filesystem::remove_all(gone); });
   RecordingBrowser jumping{volumes, removing};
   Write("work/gone/g.txt");
   jumping.Place(work, refused);
@@ -595,8 +595,8 @@ TEST_F(BrowserTest, TwoFaultsWithOneTextInOneMoveAreBothShown) {
 }
 
 TEST_F(BrowserTest, AFolderWithMoreMatchesThanTheListHoldsIsToldOncePerMove) {
-  const ShownBox told{"表示できるファイルは 32,767 個までです\r1 個のファイルは表示されていません", 64,
-                      "ファイルノルバス"};
+  const ShownBox told{"表示できるファイルは 32,767 個までです\r1 個のファイルは表示されていません",
+                      64, "ファイルノルバス"};
   b.Place(work);
   b.fileLimit = 2;
   int enter = 13;

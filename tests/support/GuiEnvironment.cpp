@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/Paths.h"
+
 namespace quandor::test {
 
 GuiEnvironment::GuiEnvironment() {
@@ -18,8 +20,14 @@ GuiEnvironment::GuiEnvironment() {
   env.clock = [this] { return now; };
   env.messageBox = &messages;
   env.launcher = &launcher;
-  volumes.Add("/");
-  volumes.Add(Utf8(root.path()), "temp");
+  if (platform::NativePathStyle() == platform::PathStyle::Windows) {
+    // The drive that holds the temporary folder and, as a second drive, Z: (Wine's "/").
+    volumes.Add(Utf8(root.path()).substr(0, 3), "temp");
+    if (Utf8(root.path()).substr(0, 3) != "Z:\\") volumes.Add("Z:\\", "unix");
+  } else {
+    volumes.Add("/");
+    volumes.Add(Utf8(root.path()), "temp");
+  }
   env.volumes = &volumes;
 }
 

@@ -23,7 +23,9 @@ class GuiEnvironment {
   StampDate now{2000, 2, 3, 9, 5, 7};
   ScriptedMessageBox messages;
   ScriptedLauncher launcher;
-  ScriptedVolumes volumes;  // "/" and, as a second drive, the temporary root
+  // Linux: "/" and, as a second drive, the temporary root; Windows: the temporary folder's
+  // drive and Z:.
+  ScriptedVolumes volumes;
   WindowEnvironment env;
   SharedState state;
 };

@@ -5,6 +5,7 @@
 
 #include "mainwindow/BrowserHandlers.h"
 #include "platform/Platform.h"
+#include "support/BoxMeanwhile.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"
@@ -109,6 +110,32 @@ TEST_F(BrowserWidgetsTest, AddAndRemoveThroughTheLists) {
   EXPECT_TRUE(chosen.selectedRowNumbers().empty());
   browser::cmdAllErase_Click(*controls);
   EXPECT_EQ(chosen.count(), 0);
+}
+
+// While a jump settles, the folder list is set twice (each reading replacing the one it showed)
+// and a drive that cannot be read is chosen; while its box is up a file arrives. The jump ends
+// on what it reads after the box, and no list is left pointing into a reading that has gone.
+TEST_F(BrowserWidgetsTest, AJumpOutlastsTheFolderAndDriveChangesOfItsSettle) {
+  test::BoxMeanwhile writing(boxes, [this] { temp.Write("volA/work/late.txt"); });
+  controls =
+      std::make_unique<BrowserWidgets>(*drives, *folders, pattern, files, chosen, writing, move);
+  volumes.MakeUnreadable(driveB, EIO);
+  QMetaObject::invokeMethod(
+      folders.get(),
+      [this] {
+        ASSERT_FALSE(folders->setPath(work));  // the jump's own folder, read before the box
+        ASSERT_FALSE(folders->setPath(work + "/sub"));
+        ASSERT_FALSE(drives->setDrive(driveB));
+      },
+      Qt::QueuedConnection);
+  ASSERT_TRUE(browser::GoToPathSpec(*controls, work + "/*.txt", browser::GoToVariant::Key));
+  EXPECT_EQ(boxes.shown,
+            (std::vector<test::ShownBox>{{platform::ErrorText(EIO), 16, "ファイルノルバス"}}));
+  EXPECT_EQ(drives->drive(), driveA);
+  EXPECT_EQ(folders->path(), work);
+  EXPECT_EQ(folders->rowPaths().back(), work + "/sub");
+  EXPECT_EQ(files.folder(), work);
+  EXPECT_EQ(files.entries(), (std::vector<std::string>{"a.txt", "late.txt"}));
 }
 
 TEST_F(BrowserWidgetsTest, AddingAllOfAFullFileListIntoAnEmptyList) {

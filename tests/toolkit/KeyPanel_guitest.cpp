@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <string>
 
+#include "support/GuiTooltip.h"
 #include "toolkit/KeyPanel.h"
 
 namespace quandor {
 namespace {
-
-// The text a tooltip shows for what was set: rich text where it looks like markup.
-std::string ShownTip(const QLabel& label) {
-  const QString tip = label.toolTip();
-  return (Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip)
-      .toStdString();
-}
 
 // A binding too long for its value label shows in the tooltip character for character, also
 // one whose folder names look like markup.
@@ -28,7 +20,7 @@ TEST(SetValueCaption, TheTooltipShowsALongBindingAsItIs) {
     label.setGeometry(0, 0, 198, 18);
     SetValueCaption(label, " " + binding);
     EXPECT_EQ(label.text().toStdString(), " " + binding);
-    EXPECT_EQ(ShownTip(label), binding);
+    EXPECT_EQ(test::ShownTip(label.toolTip()), binding);
     SetValueCaption(label, " <b>x</b>");  // fits: no tooltip
     EXPECT_EQ(label.toolTip().toStdString(), "");
   }

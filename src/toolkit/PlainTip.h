@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace quandor {
+
+// A tooltip takes a text that looks like markup ("<b>", "&lt;") as rich text. Names, paths
+// and bindings are plain: this gives the tooltip text that shows them as they are.
+QString PlainTip(const QString& text);
+
+}  // namespace quandor

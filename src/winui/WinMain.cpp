@@ -1,0 +1,83 @@
+// Builds the real environment and runs the main window until it closes.
+#include "winui/toolkit/Win32.h"
+
+#include <commctrl.h>
+
+#include "common/SharedState.h"
+#include "platform/Keyboard.h"
+#include "settings/IniFile.h"
+#include "winui/frmQuandorMain.h"
+#include "winui/toolkit/Dpi.h"
+#include "winui/toolkit/MessageLoop.h"
+#include "winui/toolkit/SystemServices.h"
+
+namespace {
+
+using quandor::winui::Utf8;
+
+quandor::StampDate PresentLocalTime() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+}
+
+// The folder of a path: everything before its last "\", a drive's root keeping its "\".
+std::string FolderOf(const std::wstring& path) {
+  const std::size_t at = path.rfind(L'\\');
+  if (at == std::wstring::npos) return Utf8(path);
+  return Utf8(path.substr(0, at == 2 ? 3 : at));
+}
+
+std::string ProgramFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  DWORD length = 0;
+  while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) ==
+         path.size()) {
+    path.resize(path.size() * 2);
+  }
+  path.resize(length);
+  return FolderOf(path);
+}
+
+std::string CurrentFolder() {
+  const DWORD length = GetCurrentDirectoryW(0, nullptr);
+  std::wstring path(length, L'\0');
+  path.resize(GetCurrentDirectoryW(length, path.data()));
+  return Utf8(path);
+}
+
+// The application title: resource string 1, as the program's title.
+std::string ApplicationTitle() {
+  const wchar_t* text = nullptr;
+  const int length = LoadStringW(GetModuleHandleW(nullptr), 1, reinterpret_cast<LPWSTR>(&text), 0);
+  return length > 0 ? Utf8(std::wstring(text, static_cast<std::size_t>(length))) : "Quandor";
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  // A drive without a medium answers with an error instead of a system dialog.
+  SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+  quandor::winui::EnableDpiAwareness();
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  quandor::winui::Win32MessageBox messageBox;
+  quandor::winui::Win32Launcher launcher;
+  quandor::winui::Win32Volumes volumes;
+  quandor::WindowEnvironment environment;
+  environment.settingsDir = quandor::GetWinDir();
+  environment.programDir = ProgramFolder();
+  environment.currentDir = CurrentFolder();
+  environment.keyboardTypeCode = platform::GetKeyboardType(2);
+  environment.clock = PresentLocalTime;
+  environment.messageBox = &messageBox;
+  environment.launcher = &launcher;
+  environment.volumes = &volumes;
+
+  quandor::SharedState state;
+  quandor::winui::frmQuandorMain window(environment, state, ApplicationTitle());
+  window.ShowCentred();
+  quandor::winui::RunMessageLoop(window);
+  return 0;
+}

@@ -1,0 +1,187 @@
+#include "winui/toolkit/Controls.h"
+
+#include <commctrl.h>
+
+namespace quandor::winui {
+
+int ShiftState() {
+  return ((GetKeyState(VK_SHIFT) & 0x8000) ? 1 : 0) | ((GetKeyState(VK_CONTROL) & 0x8000) ? 2 : 0) |
+         ((GetKeyState(VK_MENU) & 0x8000) ? 4 : 0);
+}
+
+// ---- Label ----------------------------------------------------------------------------------
+
+bool Label::Create(Window& parent, const char* name, const std::string& caption,
+                   const TwipsRect& place, const LabelLook& look) {
+  colours_ = look.colours;
+  DWORD style = SS_NOPREFIX | (look.alignRight ? SS_RIGHT : SS_LEFT);
+  if (look.border) style |= WS_BORDER;
+  return CreateIn(parent, name, L"STATIC", caption, style, 0, place);
+}
+
+HBRUSH Label::OnColor(HDC dc) {
+  switch (colours_) {
+    case LabelColours::Selection:
+      SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+      SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
+      return GetSysColorBrush(COLOR_HIGHLIGHT);
+    case LabelColours::BlackText:
+      SetTextColor(dc, RGB(0, 0, 0));
+      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+      return GetSysColorBrush(COLOR_BTNFACE);
+    case LabelColours::System:
+      break;
+  }
+  return nullptr;
+}
+
+// ---- Button ---------------------------------------------------------------------------------
+
+bool Button::Create(Window& parent, const char* name, const std::string& caption,
+                    const TwipsRect& place) {
+  return CreateIn(parent, name, L"BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, 0, place);
+}
+
+void Button::OnCommand(int code) {
+  if (code == BN_CLICKED) Click();
+}
+
+// ---- TextBox --------------------------------------------------------------------------------
+
+bool TextBox::Create(Window& parent, const char* name, const std::string& text,
+                     const TwipsRect& place) {
+  if (!CreateIn(parent, name, L"EDIT", text, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, place))
+    return false;
+  return SetWindowSubclass(hwnd(), &TextBox::Subclass, 1, reinterpret_cast<DWORD_PTR>(this)) != 0;
+}
+
+LRESULT CALLBACK TextBox::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR, DWORD_PTR data) {
+  auto* self = reinterpret_cast<TextBox*>(data);
+  switch (message) {
+    case WM_GETDLGCODE:
+      // Enter must reach the box's key-down event, not the dialog manager.
+      if (lParam && reinterpret_cast<const MSG*>(lParam)->message == WM_KEYDOWN &&
+          reinterpret_cast<const MSG*>(lParam)->wParam == VK_RETURN) {
+        return DefSubclassProc(hwnd, message, wParam, lParam) | DLGC_WANTALLKEYS;
+      }
+      break;
+    case WM_KEYDOWN:
+      if (self->onKeyDown) {
+        int keyCode = static_cast<int>(wParam);
+        self->onKeyDown(keyCode, ShiftState());
+        if (keyCode == 0) return 0;
+      }
+      break;
+    case WM_CHAR:
+      if (self->onKeyPress) {
+        int character = static_cast<int>(wParam);
+        self->onKeyPress(character);
+        if (character == 0) return 0;
+        wParam = static_cast<WPARAM>(character);
+      }
+      break;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(hwnd, &TextBox::Subclass, 1);
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+// ---- DropDown -------------------------------------------------------------------------------
+
+bool DropDown::Create(Window& parent, const char* name, const TwipsRect& place) {
+  if (!CreateIn(parent, name, L"COMBOBOX", "", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
+                0, place))
+    return false;
+  Layout(parent.Dpi());
+  return true;
+}
+
+void PlaceComboBox(HWND box, const TwipsRect& place, UINT dpi) {
+  // The designed height is the closed box; the open list hangs below it. The closed height
+  // follows the selection field's height (and a move sets that back from the font), so the
+  // field is set last, until the box has its height; a few rounds settle any rounding.
+  const RECT r = ToPixels(place, dpi);
+  const int closed = r.bottom - r.top;
+  SetWindowPos(box, nullptr, r.left, r.top, r.right - r.left, closed + TwipsToPx(2400, dpi),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  for (int round = 0; round < 3; ++round) {
+    RECT now{};
+    GetWindowRect(box, &now);
+    const int excess = (now.bottom - now.top) - closed;
+    const auto field = SendMessageW(box, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    if (excess == 0 || field == CB_ERR || field - excess <= 0) break;
+    SendMessageW(box, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - excess);
+  }
+}
+
+void DropDown::Layout(UINT dpi) { PlaceComboBox(hwnd(), place(), dpi); }
+
+void DropDown::AddChoice(const std::string& text) {
+  SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+}
+
+int DropDown::ChoiceCount() const {
+  return static_cast<int>(SendMessageW(hwnd(), CB_GETCOUNT, 0, 0));
+}
+
+std::string DropDown::Choice(int index) const {
+  const auto length = SendMessageW(hwnd(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length == CB_ERR) return {};
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  SendMessageW(hwnd(), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(length));
+  return Utf8(text);
+}
+
+void DropDown::StartOn(const std::string& text) {
+  const std::wstring wide = Wide(text);
+  const auto index =
+      SendMessageW(hwnd(), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(wide.c_str()));
+  // The search ignores case; the entry must hold the text exactly.
+  if (index != CB_ERR && Choice(static_cast<int>(index)) == text) {
+    SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  }
+  SetWindowTextW(hwnd(), wide.c_str());
+}
+
+// ---- Tooltips -------------------------------------------------------------------------------
+
+Tooltips::~Tooltips() {
+  if (tooltip_) DestroyWindow(tooltip_);
+}
+
+void Tooltips::Add(Window& window, const Control& control, const std::string& text) {
+  if (!tooltip_) {
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                               window.hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!tooltip_) return;
+    SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(window.Font()), FALSE);
+  }
+  texts_.push_back(Wide(text));
+  TTTOOLINFOW info{};
+  info.cbSize = sizeof info;
+  info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  info.hwnd = window.hwnd();
+  info.uId = reinterpret_cast<UINT_PTR>(control.hwnd());
+  info.lpszText = texts_.back().data();
+  SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+std::string Tooltips::TextOf(const Control& control) const {
+  if (!tooltip_) return {};
+  wchar_t text[256] = {};
+  TTTOOLINFOW info{};
+  info.cbSize = sizeof info;
+  info.hwnd = GetParent(control.hwnd());
+  info.uId = reinterpret_cast<UINT_PTR>(control.hwnd());
+  info.lpszText = text;
+  SendMessageW(tooltip_, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&info));
+  return Utf8(text);
+}
+
+}  // namespace quandor::winui

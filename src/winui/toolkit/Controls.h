@@ -1,0 +1,91 @@
+#pragma once
+// The kinds of control the three windows use, each a small class over a Win32 control.
+#include "winui/toolkit/Win32.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "winui/toolkit/Window.h"
+
+namespace quandor::winui {
+
+enum class LabelColours {
+  System,     // the dialog's own colours
+  Selection,  // the system's selection colour behind the selected-text colour
+  BlackText,  // black text on the dialog's face
+};
+
+struct LabelLook {
+  bool border = false;
+  bool alignRight = false;
+  LabelColours colours = LabelColours::System;
+};
+
+class Label : public Control {
+ public:
+  bool Create(Window& parent, const char* name, const std::string& caption,
+              const TwipsRect& place, const LabelLook& look);
+  HBRUSH OnColor(HDC dc) override;
+
+ private:
+  LabelColours colours_ = LabelColours::System;
+};
+
+class Button : public Control {
+ public:
+  bool Create(Window& parent, const char* name, const std::string& caption,
+              const TwipsRect& place);
+  void OnCommand(int code) override;
+  void Click() { if (onClick) onClick(); }
+
+  std::function<void()> onClick;
+};
+
+// A one-line text box with key-down and character events that can consume the key.
+class TextBox : public Control {
+ public:
+  bool Create(Window& parent, const char* name, const std::string& text, const TwipsRect& place);
+
+  // Key code (Win32 virtual-key code) and shift state (1 Shift, 2 Ctrl, 4 Alt); set the
+  // code to 0 to consume the key.
+  std::function<void(int& keyCode, int shift)> onKeyDown;
+  std::function<void(int& keyAscii)> onKeyPress;
+
+ private:
+  static LRESULT CALLBACK Subclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+};
+
+// An editable drop-down box: a text field with a list of choices below it.
+class DropDown : public Control {
+ public:
+  bool Create(Window& parent, const char* name, const TwipsRect& place);
+  void AddChoice(const std::string& text);
+  int ChoiceCount() const;
+  std::string Choice(int index) const;
+  // Shows a text; selects the list entry that holds it, when one does.
+  void StartOn(const std::string& text);
+  void Layout(UINT dpi) override;
+};
+
+// Places a combo box so that its closed height is the designed one.
+void PlaceComboBox(HWND box, const TwipsRect& place, UINT dpi);
+
+// The shift state of the keyboard now: 1 Shift, 2 Ctrl, 4 Alt.
+int ShiftState();
+
+// The tooltips of one window's buttons.
+class Tooltips {
+ public:
+  ~Tooltips();
+  void Add(Window& window, const Control& control, const std::string& text);
+  HWND hwnd() const { return tooltip_; }
+  std::string TextOf(const Control& control) const;
+
+ private:
+  HWND tooltip_ = nullptr;
+  std::vector<std::wstring> texts_;  // kept alive for the tooltip control
+};
+
+}  // namespace quandor::winui

@@ -1,0 +1,252 @@
+#include "winui/toolkit/Form.h"
+
+#include <algorithm>
+
+#include "winui/toolkit/MessageLoop.h"
+
+namespace quandor::winui {
+namespace {
+
+using design::Kind;
+
+constexpr int kFirstMenuId = 100;
+
+COLORREF ColourOf(const design::Colour& colour, int fallback) {
+  switch (colour.source) {
+    case design::Colour::Source::System:
+      return GetSysColor(static_cast<int>(colour.system));
+    case design::Colour::Source::Fixed:
+      return RGB(colour.red, colour.green, colour.blue);
+    case design::Colour::Source::Default:
+      break;
+  }
+  return GetSysColor(fallback);
+}
+
+TwipsRect PlaceOf(const design::ControlSpec& spec) {
+  return {spec.place.left, spec.place.top, spec.place.width, spec.place.height};
+}
+
+LabelLook LookOf(const design::ControlSpec& spec) {
+  LabelLook look;
+  look.border = spec.border == design::Border::Single;
+  look.alignRight = spec.align == design::Align::Right;
+  if (spec.back == design::Colour::Of(design::SystemColour::Highlight)) {
+    look.colours = LabelColours::Selection;
+  } else if (spec.fore == design::Colour::Rgb(0, 0, 0)) {
+    look.colours = LabelColours::BlackText;
+  }
+  return look;
+}
+
+}  // namespace
+
+HICON ProgramIcon(int size) {
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                       size, size, LR_SHARED));
+}
+
+bool Picture::Create(Window& parent, const char* name, const TwipsRect& place, bool autoSize) {
+  icon_ = ProgramIcon(32);
+  TwipsRect r = place;
+  if (autoSize && icon_) {  // sized to its picture: 32 pixels at 96 dpi
+    r.width = PxToTwips(32, kBaseDpi);
+    r.height = r.width;
+  }
+  if (!CreateIn(parent, name, L"STATIC", "", SS_ICON | SS_REALSIZECONTROL, 0, r)) return false;
+  if (icon_) SendMessageW(hwnd(), STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
+  Layout(parent.Dpi());
+  return true;
+}
+
+Form::~Form() {
+  if (hwnd()) RemoveKeyPreview(hwnd());
+  if (accelerators_) DestroyAcceleratorTable(accelerators_);
+}
+
+bool Form::Build(const design::WindowSpec& spec, const std::string& caption, HWND owner,
+                 VolumeSource* volumes) {
+  spec_ = &spec;
+  DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  if (spec.minButton) style |= WS_MINIMIZEBOX;
+  if (spec.maxButton) style |= WS_MAXIMIZEBOX;
+  DWORD exStyle = WS_EX_CONTROLPARENT;
+  if (spec.frame == design::FrameStyle::FixedDialog) exStyle |= WS_EX_DLGMODALFRAME;
+  HMENU bar = spec.menus.empty() ? nullptr : CreateMenu();
+  if (!CreateTop(caption, style, exStyle, spec.clientWidth, spec.clientHeight, bar, owner,
+                 ProgramIcon(GetSystemMetrics(SM_CXICON))))
+    return false;
+  if (spec.frame == design::FrameStyle::FixedDialog) {
+    SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, 0);  // a dialog frame shows no icon
+    SendMessageW(hwnd(), WM_SETICON, ICON_BIG, 0);
+  }
+  if (bar) BuildMenu(spec);
+
+  // Controls in tab order; those the design gives no tab place keep their table order after.
+  std::vector<design::ControlSpec> controls = design::Expand(spec.controls);
+  std::stable_sort(controls.begin(), controls.end(),
+                   [](const design::ControlSpec& a, const design::ControlSpec& b) {
+                     const int ta = a.tab < 0 ? 1 << 20 : a.tab;
+                     const int tb = b.tab < 0 ? 1 << 20 : b.tab;
+                     return ta < tb;
+                   });
+  for (const design::ControlSpec& control : controls) {
+    if (control.kind == Kind::Line) {
+      lines_.push_back({design::ControlName(control), control.ends,
+                        ColourOf(control.fore, COLOR_WINDOWTEXT), control.lineWidth});
+      continue;
+    }
+    Control* made = Make(control, volumes);
+    if (!made) return false;
+    controls_[design::ControlName(control)] = made;
+    if (!control.tooltip.empty()) tips_.Add(*this, *made, std::string(control.tooltip));
+    if (control.kind == Kind::Button) {
+      auto* button = static_cast<Button*>(made);
+      if (control.role == design::ButtonRole::Default ||
+          control.role == design::ButtonRole::DefaultAndCancel) {
+        defaultButton_ = button;
+        SendMessageW(button->hwnd(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+      }
+      if (control.role == design::ButtonRole::Cancel ||
+          control.role == design::ButtonRole::DefaultAndCancel) {
+        cancelButton_ = button;
+      }
+    }
+  }
+  if (accelerators_) SetAccelerators(hwnd(), accelerators_);
+  return true;
+}
+
+template <typename T, typename... Args>
+Control* Form::Add(Args&&... args) {
+  auto control = std::make_unique<T>();
+  if (!control->Create(*this, std::forward<Args>(args)...)) return nullptr;
+  owned_.push_back(std::move(control));
+  return owned_.back().get();
+}
+
+Control* Form::Make(const design::ControlSpec& spec, VolumeSource* volumes) {
+  const std::string name = design::ControlName(spec);
+  const char* n = name.c_str();
+  const TwipsRect place = PlaceOf(spec);
+  const std::string caption = design::Caption(spec);
+  switch (spec.kind) {
+    case Kind::Label:
+      return Add<Label>(n, caption, place, LookOf(spec));
+    case Kind::TextBox:
+      return Add<TextBox>(n, caption, place);
+    case Kind::FileList:
+      return Add<FileList>(n, place, spec.extendedSelection);
+    case Kind::ChosenList:
+      return Add<ChosenList>(n, place, spec.extendedSelection);
+    case Kind::FolderList:
+      return volumes ? Add<FolderList>(n, place, *volumes) : nullptr;
+    case Kind::DriveList:
+      return volumes ? Add<DriveList>(n, place, *volumes) : nullptr;
+    case Kind::DateBox:
+      return Add<DropDown>(n, place);
+    case Kind::Button:
+      return Add<Button>(n, caption, place);
+    case Kind::Picture:
+      return Add<Picture>(n, place, spec.autoSize);
+    case Kind::Line:
+      break;
+  }
+  return nullptr;
+}
+
+void Form::BuildMenu(const design::WindowSpec& spec) {
+  HMENU bar = GetMenu(hwnd());
+  HMENU menu = nullptr;     // the menu of the last level-0 entry
+  HMENU submenu = nullptr;  // the submenu of the last level-1 entry
+  int id = kFirstMenuId;
+  for (const design::MenuSpec& entry : spec.menus) {
+    ++id;
+    // A hidden entry is not in the menu at all, so its shortcut does nothing either.
+    if (!entry.visible) continue;
+    menu_[id] = {std::string(entry.name), entry.index};
+    std::string text(entry.caption);
+    const std::string shortcut = design::ShortcutText(entry.shortcut);
+    if (!shortcut.empty()) text += "\t" + shortcut;
+    const std::wstring wide = Wide(text);
+    const auto uid = static_cast<UINT_PTR>(id);
+    if (entry.level == 0) {
+      menu = CreatePopupMenu();
+      AppendMenuW(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(menu), wide.c_str());
+      submenu = nullptr;
+    } else if (entry.level == 1 && menu) {
+      // An entry with items of level 2 after it opens a submenu.
+      const auto next = &entry + 1;
+      const bool opens = next != spec.menus.data() + spec.menus.size() && next->level == 2;
+      if (entry.separator) {
+        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+      } else if (opens) {
+        submenu = CreatePopupMenu();
+        AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu), wide.c_str());
+      } else {
+        AppendMenuW(menu, MF_STRING, uid, wide.c_str());
+      }
+    } else if (entry.level == 2 && submenu) {
+      AppendMenuW(submenu, entry.separator ? MF_SEPARATOR : MF_STRING, uid, wide.c_str());
+    }
+    if (entry.shortcut.key != 0) {
+      shortcuts_.push_back(ACCEL{static_cast<BYTE>(FVIRTKEY | (entry.shortcut.ctrl ? FCONTROL : 0)),
+                                 static_cast<WORD>(entry.shortcut.key), static_cast<WORD>(id)});
+    }
+  }
+  if (!shortcuts_.empty()) {
+    accelerators_ = CreateAcceleratorTableW(shortcuts_.data(), static_cast<int>(shortcuts_.size()));
+  }
+  DrawMenuBar(hwnd());
+}
+
+int Form::MenuCommand(const std::string& name) const {
+  for (const auto& [id, entry] : menu_) {
+    if (design::MemberName(entry.name, entry.index) == name) return id;
+  }
+  return 0;
+}
+
+void Form::OnMenuCommand(int id) {
+  if (id == IDOK) {
+    PressDefault();
+    return;
+  }
+  if (id == IDCANCEL) {
+    PressCancel();
+    return;
+  }
+  const auto it = menu_.find(id);
+  if (it != menu_.end()) OnMenu(it->second);
+}
+
+void Form::PressDefault() {
+  // The dialog manager sends IDOK for Enter: a focused button takes it, else the default one.
+  HWND focus = GetFocus();
+  for (auto& [name, control] : controls_) {
+    if (control->hwnd() == focus &&
+        (GetWindowLongW(focus, GWL_STYLE) & BS_TYPEMASK) <= BS_DEFPUSHBUTTON &&
+        dynamic_cast<Button*>(control)) {
+      static_cast<Button*>(control)->Click();
+      return;
+    }
+  }
+  if (defaultButton_) defaultButton_->Click();
+}
+
+void Form::PressCancel() {
+  if (cancelButton_) cancelButton_->Click();
+}
+
+void Form::OnPaint(HDC dc) {
+  for (const DrawnLine& line : lines_) {
+    HPEN pen = CreatePen(PS_SOLID, line.width, line.colour);
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, Px(line.ends.x1), Px(line.ends.y1), nullptr);
+    LineTo(dc, Px(line.ends.x2), Px(line.ends.y2));
+    SelectObject(dc, old);
+    DeleteObject(pen);
+  }
+}
+
+}  // namespace quandor::winui

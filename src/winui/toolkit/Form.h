@@ -1,0 +1,95 @@
+#pragma once
+// A window built from its design table: the frame, the menu bar and every control, created
+// in tab order so that the dialog keys move through them as designed. Lines are drawn by the
+// window itself; everything else is a Win32 control.
+#include "winui/toolkit/Win32.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/DesignTable.h"
+#include "mainwindow/WindowEnvironment.h"
+#include "winui/toolkit/Controls.h"
+#include "winui/toolkit/Lists.h"
+#include "winui/toolkit/Window.h"
+
+namespace quandor::winui {
+
+// The program's icon (resource 1) at a size; null where the program carries none.
+HICON ProgramIcon(int size);
+
+// The program's icon in a picture control.
+class Picture : public Control {
+ public:
+  bool Create(Window& parent, const char* name, const TwipsRect& place, bool autoSize);
+  HICON icon() const { return icon_; }
+
+ private:
+  HICON icon_ = nullptr;
+};
+
+// A line of the design, drawn on the window's client area.
+struct DrawnLine {
+  std::string name;
+  design::Segment ends;  // twips
+  COLORREF colour = 0;
+  int width = 1;  // pixels
+};
+
+class Form : public Window {
+ public:
+  ~Form() override;
+
+  // The menu entry behind a command id.
+  struct MenuEntry {
+    std::string name;  // "mnu1"
+    int index = 0;
+  };
+
+  // The controls by kind, looked up by their design names.
+  template <typename T>
+  T& Get(const std::string& name) const {
+    return *static_cast<T*>(controls_.at(name));
+  }
+  bool Has(const std::string& name) const { return controls_.count(name) != 0; }
+  const Tooltips& Tips() const { return tips_; }
+  std::vector<DrawnLine>& Lines() { return lines_; }
+  const design::WindowSpec& Spec() const { return *spec_; }
+  // The command id of a menu entry ("mnu1(6)"), 0 when it is not in the menu bar.
+  int MenuCommand(const std::string& name) const;
+
+ protected:
+  // Builds the window hidden. caption: the window's caption; owner: the window it belongs to
+  // (a window that is not in the task bar always has one); volumes: for the drive and folder
+  // lists.
+  bool Build(const design::WindowSpec& spec, const std::string& caption, HWND owner,
+             VolumeSource* volumes);
+  // A menu command, with the entry it belongs to.
+  virtual void OnMenu(const MenuEntry& /*entry*/) {}
+  void OnMenuCommand(int id) override;
+  void OnPaint(HDC dc) override;
+  // Enter and Esc by the buttons' roles, and Enter on a focused button presses it.
+  void PressDefault();
+  void PressCancel();
+
+ private:
+  void BuildMenu(const design::WindowSpec& spec);
+  Control* Make(const design::ControlSpec& spec, VolumeSource* volumes);
+  template <typename T, typename... Args>
+  Control* Add(Args&&... args);
+
+  const design::WindowSpec* spec_ = nullptr;
+  std::vector<std::unique_ptr<Control>> owned_;
+  std::map<std::string, Control*> controls_;
+  std::vector<DrawnLine> lines_;
+  std::map<int, MenuEntry> menu_;
+  std::vector<ACCEL> shortcuts_;
+  HACCEL accelerators_ = nullptr;
+  Tooltips tips_;
+  Button* defaultButton_ = nullptr;
+  Button* cancelButton_ = nullptr;
+};
+
+}  // namespace quandor::winui

@@ -1,0 +1,110 @@
+#include "winui/toolkit/MessageLoop.h"
+
+#include <map>
+
+#include "winui/toolkit/Controls.h"
+#include "winui/toolkit/Window.h"
+
+namespace quandor::winui {
+namespace {
+
+std::map<HWND, KeyPreviewHandler>& Previews() {
+  static std::map<HWND, KeyPreviewHandler> previews;
+  return previews;
+}
+
+std::map<HWND, HACCEL>& Accelerators() {
+  static std::map<HWND, HACCEL> tables;
+  return tables;
+}
+
+// The key-up of a function key that the window consumed is swallowed too, so a consumed F10
+// does not open the menu bar on its release.
+WPARAM swallowKeyUp = 0;
+
+bool IsFunctionKey(WPARAM key) { return key >= VK_F1 && key <= VK_F12; }
+
+bool Preview(const MSG& msg) {
+  if (msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP) {
+    if (swallowKeyUp != 0 && msg.wParam == swallowKeyUp) {
+      swallowKeyUp = 0;
+      return true;
+    }
+    return false;
+  }
+  if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
+  if (!IsFunctionKey(msg.wParam)) return false;
+  HWND top = GetAncestor(msg.hwnd, GA_ROOT);
+  const auto it = Previews().find(top);
+  if (it == Previews().end() || !IsWindowEnabled(top)) return false;
+  int keyCode = static_cast<int>(msg.wParam);
+  const KeyPreviewHandler handler = it->second;  // the handler may remove itself
+  handler(keyCode, ShiftState());
+  if (keyCode != 0) return false;
+  swallowKeyUp = msg.wParam;
+  return true;
+}
+
+}  // namespace
+
+void SetKeyPreview(HWND window, KeyPreviewHandler handler) { Previews()[window] = std::move(handler); }
+void RemoveKeyPreview(HWND window) {
+  Previews().erase(window);
+  Accelerators().erase(window);
+}
+void SetAccelerators(HWND window, HACCEL table) { Accelerators()[window] = table; }
+
+void ProcessMessage(MSG& msg) {
+  if (Preview(msg)) return;
+  HWND top = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+  if (top) {
+    const auto table = Accelerators().find(top);
+    if (table != Accelerators().end() && IsWindowEnabled(top) &&
+        TranslateAcceleratorW(top, table->second, &msg)) {
+      return;
+    }
+    if (IsDialogMessageW(top, &msg)) return;
+  }
+  TranslateMessage(&msg);
+  DispatchMessageW(&msg);
+}
+
+void RunMessageLoop(const Window& window) {
+  MSG msg;
+  while (!window.Destroyed() && GetMessageW(&msg, nullptr, 0, 0) > 0) ProcessMessage(msg);
+}
+
+void RunModal(Window& window, HWND owner) {
+  if (owner) EnableWindow(owner, FALSE);
+  ShowWindow(window.hwnd(), SW_SHOW);
+  MSG msg;
+  while (!window.Destroyed()) {
+    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+    if (got <= 0) {
+      PostQuitMessage(static_cast<int>(msg.wParam));  // for the outer loop
+      break;
+    }
+    ProcessMessage(msg);
+  }
+  if (owner) {
+    // Enable the owner before the modal window goes, so the activation returns to it.
+    EnableWindow(owner, TRUE);
+    SetActiveWindow(owner);
+  }
+  if (!window.Destroyed()) DestroyWindow(window.hwnd());
+}
+
+void Settle() {
+  MSG msg;
+  // Until the queue is empty, repaints included; the bound keeps a window that posts to
+  // itself without end from holding the caller forever.
+  for (int budget = 10000; budget > 0 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); --budget) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    ProcessMessage(msg);
+  }
+}
+
+}  // namespace quandor::winui
