@@ -132,10 +132,7 @@ FolderRows OpenFolderRows(std::string_view path, VolumeSource* volumes, MoveMemo
     return rows;
   }
   rows.folder = *folder;
-  KeyedNames keyed;
-  keyed.reserve(contents->folders.size());
-  for (std::size_t i = 0; i < contents->folders.size(); ++i) keyed.Keep(i, contents->folders[i]);
-  rows.places = keyed.TakeOrder(contents->folders);
+  rows.places = NameOrderOf(contents->folders);
   rows.contents = std::move(contents);
   return rows;
 }

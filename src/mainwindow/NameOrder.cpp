@@ -197,11 +197,15 @@ std::vector<std::size_t> KeyedNames::TakeOrder(const std::vector<std::string>& n
   return order;
 }
 
-void SortNames(std::vector<std::string>& names, std::size_t limit) {
+std::vector<std::size_t> NameOrderOf(const std::vector<std::string>& names, std::size_t limit) {
   KeyedNames keyed;
   keyed.reserve(names.size());
   for (std::size_t i = 0; i < names.size(); ++i) keyed.Keep(i, names[i]);
-  const std::vector<std::size_t> order = keyed.TakeOrder(names, limit);
+  return keyed.TakeOrder(names, limit);
+}
+
+void SortNames(std::vector<std::string>& names, std::size_t limit) {
+  const std::vector<std::size_t> order = NameOrderOf(names, limit);
   std::vector<std::string> sorted;
   sorted.reserve(order.size());
   for (const std::size_t place : order) sorted.push_back(std::move(names[place]));

@@ -74,6 +74,11 @@ class KeyedNames {
   std::vector<Entry> entries_;
 };
 
+// The places of `names` by CompareNames, only the first `limit` of that order; the names
+// stay as they are.
+std::vector<std::size_t> NameOrderOf(const std::vector<std::string>& names,
+                                     std::size_t limit = std::numeric_limits<std::size_t>::max());
+
 // Sorts by CompareNames, keeping only the first `limit` names of that order.
 void SortNames(std::vector<std::string>& names,
                std::size_t limit = std::numeric_limits<std::size_t>::max());
