@@ -11,7 +11,6 @@ ListError FileList::setSpec(const std::string& spec) {
   if (matches.error) return matches.error;
   folder_ = std::move(matches.folder);
   pattern_ = std::move(matches.pattern);
-  matched_ = matches.sorted->matched;
   // A nested rebuild of the same move that lists the same reading with the same pattern gets
   // the same matches: the list is rebuilt (a reset, the selection gone) without copying them.
   if (matches.sorted == shown_) {
@@ -24,7 +23,6 @@ ListError FileList::setSpec(const std::string& spec) {
 }
 
 void FileList::clearEntries() {
-  matched_ = 0;
   shown_.reset();
   replaceEntries({}, {});
 }

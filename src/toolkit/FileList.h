@@ -25,7 +25,7 @@ class FileList : public SelectableList {
   const std::string& folder() const { return folder_; }
   const std::string& pattern() const { return pattern_; }
   // How many files matched at the last rebuild, those beyond the limit too.
-  std::size_t matched() const { return matched_; }
+  std::size_t matched() const { return shown_ ? shown_->matched : 0; }
 
   // Within a move the folder is read through this memory (none: read afresh).
   void setMoveMemory(MoveMemory* move) { move_ = move; }
@@ -36,7 +36,6 @@ class FileList : public SelectableList {
  private:
   std::string folder_;
   std::string pattern_;
-  std::size_t matched_ = 0;
   std::size_t limit_ = kMaxListEntries;
   MoveMemory* move_ = nullptr;
   std::shared_ptr<const SortedMatches> shown_;  // what the entries were copied from
