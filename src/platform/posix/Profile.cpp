@@ -23,9 +23,16 @@ std::string ReadProfileBytes(const std::string& path, bool& cut) {
   struct stat st {};
   std::string bytes;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    bytes.resize(kProfileReadLimit + 1);
+    // Room for the size the file reports and one byte more, which shows where it ends; grown
+    // should it be longer by then, up to one byte past the limit.
+    const auto reported = static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0);
+    bytes.resize((reported < kProfileReadLimit ? reported : kProfileReadLimit) + 1);
     std::size_t done = 0;
-    while (done < bytes.size()) {
+    for (;;) {
+      if (done == bytes.size()) {
+        if (done > kProfileReadLimit) break;
+        bytes.resize(done * 2 < kProfileReadLimit + 1 ? done * 2 : kProfileReadLimit + 1);
+      }
       const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) break;
