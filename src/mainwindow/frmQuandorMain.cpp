@@ -160,11 +160,8 @@ void frmQuandorMain::Form_Load() {
   }
   // 2-3. The settings: read the file, or write a fresh one at a first start.
   state_.IniDir = env_.settingsDir;
-  if (SettingsFileExists(state_.IniDir)) {
-    GetIniFile();
-  } else {
-    PutIniFile();
-  }
+  BrowserSettingsWindow settings = SettingsView(*this, env_.programDir);
+  LoadSettings(state_, settings, *messages_);
 
   // 4. One reading of the present moment serves all six boxes.
   const StampDate now = env_.clock ? env_.clock() : StampDate{};
