@@ -1,5 +1,5 @@
 #pragma once
-// Passes every box on to another service and counts them, and the error boxes among them.
+// Passes every box on to another service and counts the error boxes among them.
 #include "common/MessageBox.h"
 
 namespace quandor {
@@ -8,16 +8,13 @@ class CountingMessageBox : public MessageBoxService {
  public:
   explicit CountingMessageBox(MessageBoxService& target) : target_(target) {}
   int Show(const std::string& text, int style, const std::string& title) override {
-    ++shown_;
     if ((style & 0xF0) == mb::kIconError) ++errors_;
     return target_.Show(text, style, title);
   }
-  long Shown() const { return shown_; }
   long ErrorsShown() const { return errors_; }
 
  private:
   MessageBoxService& target_;
-  long shown_ = 0;
   long errors_ = 0;
 };
 

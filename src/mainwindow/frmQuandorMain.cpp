@@ -160,20 +160,15 @@ void frmQuandorMain::Form_Load() {
   }
   // 2-3. The settings: read the file, or write a fresh one at a first start.
   state_.IniDir = env_.settingsDir;
-  if (SettingsFileExists(state_.IniDir)) {
-    GetIniFile();
-  } else {
-    PutIniFile();
-  }
+  BrowserSettingsWindow settings = SettingsView(*this, env_.programDir);
+  LoadSettings(state_, settings, *messages_);
 
   // 4. One reading of the present moment serves all six boxes.
   const StampDate now = env_.clock ? env_.clock() : StampDate{};
 
-  // 5-6. The etched rule under the menu bar, in its design colours, spans the whole window.
-  const std::vector<design::ControlSpec> specs = design::Expand(MainWindowDesign().controls);
+  // 5-6. The etched rule under the menu bar (coloured as designed when it was made) spans
+  // the whole window.
   for (int i = 0; i < 2; ++i) {
-    const design::ControlSpec* spec = design::Find(specs, design::MemberName("Line1", i));
-    Line1[i]->SetColor(DesignColour(spec->fore, palette()));
     Line1[i]->SetEnds(Line1[i]->From(), QPoint(frameGeometry().width(), Line1[i]->To().y()));
   }
 

@@ -112,7 +112,7 @@ class frmQuandorMain : public QMainWindow {
 
   WindowEnvironment& env_;
   SharedState& state_;
-  // Counts the boxes shown, so a jump can tell whether the drive recovery spoke already.
+  // Counts the error boxes shown, so a jump can tell whether the drive recovery spoke already.
   std::unique_ptr<CountingMessageBox> messages_;
   // What the browser's running move remembers (the folders and volumes it read, the boxes it
   // showed), and the volumes as the drive and folder lists see them through it.

@@ -27,6 +27,15 @@ class DialogLabels : public AssignmentLabels {
 
 }  // namespace
 
+void ShowTenKeyPanel(const std::array<Label*, 12>& lblMidasi,
+                     const std::array<Label*, 12>& lblFunction) {
+  for (std::size_t i : {10u, 11u}) {
+    lblFunction[i]->SetVisible(false);
+    lblMidasi[i]->SetVisible(false);
+  }
+  for (int i = 0; i < 10; ++i) lblMidasi[static_cast<std::size_t>(i)]->SetText(KeyName(1, kKeyF1 + i));
+}
+
 frmKeyAsign::frmKeyAsign(SharedState& state, MessageBoxService& messages,
                          MainLabelSetter setMainLabel, HWND owner)
     : state_(state), messages_(messages), setMainLabel_(std::move(setMainLabel)), owner_(owner) {
@@ -44,13 +53,7 @@ frmKeyAsign::frmKeyAsign(SharedState& state, MessageBoxService& messages,
 }
 
 void frmKeyAsign::Form_Load() {
-  if (state_.KeyboardKind == 1) {
-    for (std::size_t i : {10u, 11u}) {
-      lblFunction[i]->SetVisible(false);
-      lblMidasi[i]->SetVisible(false);
-    }
-    for (int i = 0; i < 10; ++i) lblMidasi[static_cast<std::size_t>(i)]->SetText(KeyName(1, kKeyF1 + i));
-  }
+  if (state_.KeyboardKind == 1) ShowTenKeyPanel(lblMidasi, lblFunction);
   lblMsg[0]->SetText(AssignKindCaption(state_.AssignKind));
   lblMsg[1]->SetText(std::string(" ").append(Trim(state_.AssignData)));
   for (std::size_t i = 0; i < 12; ++i) lblFunction[i]->SetText(ValueLabel(state_.FuncKey[i]));

@@ -10,6 +10,11 @@
 
 namespace quandor::winui {
 
+// The function-key panel of the main window and of this dialog on a keyboard with ten
+// function keys: the last two rows hidden and the ten names "f･1".."f･10".
+void ShowTenKeyPanel(const std::array<Label*, 12>& lblMidasi,
+                     const std::array<Label*, 12>& lblFunction);
+
 class frmKeyAsign : public Form {
  public:
   // setMainLabel sets the caption of the main window's value label at an index.

@@ -96,12 +96,8 @@ void frmQuandorMain::Form_Load() {
   // 1. The keyboard kind: a keyboard with ten function keys drops F11 and F12.
   state_.KeyboardKind = 0;
   if (KeyboardKindFromCode(env_.keyboardTypeCode) == 1) {
-    for (std::size_t i : {10u, 11u}) {
-      lblFunction[i]->SetVisible(false);
-      lblMidasi[i]->SetVisible(false);
-    }
+    ShowTenKeyPanel(lblMidasi, lblFunction);
     state_.KeyboardKind = 1;
-    for (int i = 0; i < 10; ++i) lblMidasi[static_cast<std::size_t>(i)]->SetText(KeyName(1, kKeyF1 + i));
   }
   // 2-3. The settings: read the file, or write a fresh one at a first start.
   state_.IniDir = env_.settingsDir;

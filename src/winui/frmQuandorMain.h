@@ -71,7 +71,6 @@ class frmQuandorMain : public Form {
   void PutIniFile();
 
   BrowserLists& Browser() { return *browser_; }
-  DropDown& DateBox(const std::string& name) const { return Get<DropDown>(name); }
   // Becomes true when the window has been closed (the program then ends).
   bool Closed() const { return Destroyed(); }
 
