@@ -43,6 +43,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 # font the windows are designed for, and Qt's own Japanese texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.4), qt6-qpa-plugins, fonts-ipafont-gothic, qt6-translations-l10n")
+    "qt6-qpa-plugins, fonts-ipafont-gothic, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)
