@@ -6,6 +6,7 @@
 
 #include "common/Text.h"
 #include "mainwindow/PathSpec.h"
+#include "mainwindow/ProgramFolder.h"
 #include "platform/PathSeparator.h"
 
 namespace quandor::browser {
@@ -188,11 +189,11 @@ bool GoToPathSpec(BrowserControls& c, const std::string& spec, GoToVariant varia
   return true;
 }
 
-bool ShowStartFolder(BrowserControls& c, const std::string& folder) {
+bool ShowStartFolder(BrowserControls& c, const std::string& folder,
+                     const std::string& programFolder) {
   const MoveMemory::Scope move(c.Move());
   c.SetPattern("*.*");
-  if (c.SetDrive(folder)) return false;
-  if (c.SetFolder(folder)) return false;
+  if (c.SetDrive(folder) || c.SetFolder(folder)) return GoToProgramFolder(c, programFolder);
   return !RebuildFileList(c, GuardedJoin(c.Folder(), c.Pattern()));
 }
 
