@@ -1,4 +1,4 @@
-// The settings file on Windows: the Windows directory, GetPrivateProfileStringA, and
+// The settings file on Windows: the Windows directory, GetPrivateProfileStringW, and
 // replacement by MoveFileExW.
 #include "platform/Profile.h"
 
@@ -14,7 +14,7 @@
 namespace platform {
 namespace {
 
-constexpr const char* kBareFileName = "Quandor.Ini";
+constexpr const wchar_t* kBareFileName = L"Quandor.Ini";
 // The largest value a profile lookup can deliver, so values come back whole.
 constexpr DWORD kProfileBufferSize = 32767;
 
@@ -104,8 +104,8 @@ std::string WindowsDirectory() {
 
 std::string SettingsFilePath(const std::string& iniDir) {
   // An empty folder gives "\Quandor.Ini", the file in the current drive's root.
-  if (!iniDir.empty() && iniDir.back() == '\\') return iniDir + kBareFileName;
-  return iniDir + "\\" + kBareFileName;
+  if (!iniDir.empty() && iniDir.back() == '\\') return iniDir + "Quandor.Ini";
+  return iniDir + "\\Quandor.Ini";
 }
 
 bool PlainFileExists(const std::string& path) {
@@ -119,14 +119,15 @@ ProfileFile::ProfileFile(const std::string& iniDir) : iniDir_(iniDir) {}
 
 std::string ProfileFile::GetString(const std::string& section, const std::string& key) const {
   // The bare name makes the system look in the Windows directory; any other folder is named.
-  const std::string file = iniDir_.empty() || SameFolder(iniDir_, WindowsDirectory())
-                               ? std::string(kBareFileName)
-                               : ToAnsi(SettingsFilePath(iniDir_));
-  std::vector<char> buffer(kProfileBufferSize, '\0');
-  const DWORD count = ::GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(),
-                                                 kProfileBufferSize, file.c_str());
-  if (count == 0) return {};
-  return FromAnsi(std::string(buffer.data(), count));
+  // The wide call reads a file in the ANSI code page as before, and one in UTF-16 with its
+  // byte-order mark as Unicode.
+  const std::wstring file = iniDir_.empty() || SameFolder(iniDir_, WindowsDirectory())
+                                ? std::wstring(kBareFileName)
+                                : Wide(SettingsFilePath(iniDir_));
+  std::vector<wchar_t> buffer(kProfileBufferSize, L'\0');
+  const DWORD count = ::GetPrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(), L"",
+                                                 buffer.data(), kProfileBufferSize, file.c_str());
+  return win32::Narrow(buffer.data(), static_cast<int>(count));
 }
 
 bool ReplaceFileContents(const std::string& path, const std::string& bytes, int& errorNumber) {
