@@ -11,6 +11,8 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -217,6 +219,49 @@ TEST(PutIniFile, AKilledSaveLeavesTheOldFileAndNoLitter) {
   EXPECT_TRUE(save.messages.shown.empty());
   EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"Quandor.Ini"});
   EXPECT_EQ(ReadBytes(dir.path() / "Quandor.Ini"), save.Layout());
+}
+
+// Root saving a user's settings (sudo -E) gives the new file the old one's owner, group and
+// mode, so the user's own later saves still succeed.
+TEST(PutIniFile, KeepsTheFilesOwnerGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  const passwd* user = ::getpwnam("nobody");
+  if (!user) GTEST_SKIP() << "there is no user nobody";
+  const uid_t uid = user->pw_uid;
+  const gid_t gid = user->pw_gid;
+  TempDir dir;
+  ASSERT_EQ(::chown(dir.path().c_str(), uid, gid), 0);
+  const fs::path ini = dir.path() / "Quandor.Ini";
+  dir.Write("Quandor.Ini", "[File]\r\n");
+  ASSERT_EQ(::chown(ini.c_str(), uid, gid), 0);
+  ASSERT_EQ(::chmod(ini.c_str(), 0640), 0);
+
+  Save save(dir.path());
+  save.Run();
+  EXPECT_TRUE(save.messages.shown.empty());
+  struct stat st {};
+  ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, uid);
+  EXPECT_EQ(st.st_gid, gid);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(ReadBytes(ini), save.Layout());
+
+  // The user saves next.
+  save.state.FuncKey[0] = "*.user";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(2);
+    if (::access(dir.path().c_str(), W_OK | X_OK) != 0) ::_exit(3);
+    save.Run();
+    ::_exit(save.messages.shown.empty() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "the temporary folder is out of nobody's reach";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the user's save failed";
+  EXPECT_EQ(ReadBytes(ini), save.Layout());
 }
 
 // What the settings file's name is, for the cases where nothing may be replaced.
