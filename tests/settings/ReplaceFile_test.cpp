@@ -28,6 +28,7 @@
 #include "platform/Profile.h"
 #include "settings/IniFile.h"
 #include "settings/RecordingWindow.h"
+#include "support/PlatformFacts.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"
 
@@ -126,6 +127,66 @@ TEST(PutIniFile, RemovesOnlyTheTemporaryFilesOfSavesThatHaveGone) {
   EXPECT_EQ(Names(dir.path()), kept);
   EXPECT_EQ(ReadBytes(dir.path() / "Quandor.Ini"), save.Layout());
   EXPECT_EQ(ReadBytes(dir.path() / "Quandor.Ini.2147483644.tmp"), "kept");
+}
+
+// Makes `link` a symbolic link to `target`; the reason it cannot, or "". Wine's own
+// CreateSymbolicLinkW makes nothing, so under Wine the link is the Unix one that ln makes (Wine
+// runs Unix programs too), as another program on the machine would plant it.
+std::string PlantLink(const fs::path& link, const fs::path& target) {
+#ifdef _WIN32
+  if (test::RunningUnderWine()) {
+    using UnixName = char*(CDECL*)(const wchar_t*);
+    const auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void (*)()>(
+        ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!unixName) return "this Wine gives no Unix names";
+    auto quoted = [&](const fs::path& p) {
+      char* name = unixName(p.c_str());
+      const std::string text = name ? std::string(name) : std::string();
+      if (name) ::HeapFree(::GetProcessHeap(), 0, name);
+      return std::wstring(L"\"") + test::FromUtf8(text).wstring() + L"\"";
+    };
+    std::wstring command = L"ln -s " + quoted(target) + L" " + quoted(link);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(L"Z:\\bin\\ln", command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &startup, &process)) {
+      return "cannot start ln through Wine";
+    }
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    // Wine cannot wait for a Unix process: look for the link, for up to ten seconds.
+    for (int i = 0; i < 200 && ::GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) {
+      ::Sleep(50);
+    }
+    return ::GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES ? "" : "ln made no link";
+  }
+  if (!::CreateSymbolicLinkW(link.c_str(), target.c_str(),
+                             SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) {
+    return "making a symbolic link needs developer mode or the privilege to";
+  }
+  return "";
+#else
+  std::error_code error;
+  fs::create_symlink(target, link, error);
+  return error ? error.message() : "";
+#endif
+}
+
+// A link planted under a temporary file's name, to a file elsewhere, is not a temporary file:
+// the clean-up leaves the link, and what it leads to, alone.
+TEST(PutIniFile, TheCleanUpLeavesALinkOfATemporaryFilesNameAlone) {
+  TempDir dir;
+  const fs::path config = dir.path() / "config";
+  fs::create_directory(config);
+  const std::string target = dir.Write("elsewhere/precious.txt", "precious");
+  const std::string why = PlantLink(config / "Quandor.Ini.2147483646.tmp", test::FromUtf8(target));
+  if (!why.empty()) GTEST_SKIP() << why;
+  Save save(config);
+  save.Run();
+  EXPECT_TRUE(save.messages.shown.empty());
+  EXPECT_EQ(ReadBytes(test::FromUtf8(target)), "precious");
+  EXPECT_EQ(Names(config), (std::vector<std::string>{"Quandor.Ini", "Quandor.Ini.2147483646.tmp"}));
 }
 
 // A settings file marked read-only (on Linux: no write permission bit for anyone, even for
