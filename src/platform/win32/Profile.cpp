@@ -83,14 +83,19 @@ bool SameName(const std::wstring& a, const std::wstring& b) {
 
 // Whether an open candidate is a plain file of that very name in the folder: not a folder, not
 // a link or other reparse point, and not reached through one (Wine follows a Unix link even when
-// asked not to, and then names its target).
+// asked not to, and then names its target). For a 32-bit program of a standard user, Windows
+// keeps files written to the Windows folder in the user's VirtualStore copy of it.
 bool IsPlainFileNamed(HANDLE file, const std::wstring& expectedName) {
   BY_HANDLE_FILE_INFORMATION info{};
   if (!::GetFileInformationByHandle(file, &info) ||
       (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
     return false;
   }
-  return SameName(OpenName(file), expectedName);
+  const std::wstring name = OpenName(file);
+  const std::wstring virtualized = L"\\VirtualStore" + expectedName;
+  return SameName(name, expectedName) ||
+         (name.size() > virtualized.size() &&
+          SameName(name.substr(name.size() - virtualized.size()), virtualized));
 }
 
 // Removes the temporary files that earlier saves of this file left behind. Each is opened
