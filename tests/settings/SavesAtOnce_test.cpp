@@ -26,6 +26,7 @@ extern char** environ;
 #include "platform/Profile.h"
 #include "settings/IniFile.h"
 #include "settings/RecordingWindow.h"
+#include "support/Numbered.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"
 
@@ -85,7 +86,7 @@ int RunAsSaver() {
   const test::RecordingWindow window = WindowIn(order->folder);
   int failures = 0;
   for (int n = 0; n < kSavesEach; ++n) {
-    state.FuncKey[0] = "*.s" + std::to_string(order->number) + "-" + std::to_string(n);
+    state.FuncKey[0] = test::Numbered("*.s", order->number).append("-").append(std::to_string(n));
     test::ScriptedMessageBox messages;
     PutIniFile(state, window, messages);
     for (const test::ShownBox& box : messages.shown) {
@@ -118,7 +119,7 @@ class Saver {
     }
     ::SetEnvironmentVariableW(L"QUANDOR_TEST_SAVER", nullptr);
 #else
-    const std::string order = std::to_string(number) + " " + folder.string();
+    const std::string order = std::to_string(number).append(" ").append(folder.string());
     ::setenv(kSaverVariable, order.c_str(), 1);
     char exe[] = "/proc/self/exe";
     char* argv[] = {exe, nullptr};
