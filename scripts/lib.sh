@@ -40,8 +40,9 @@ start_virtual_screen() {
 QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev unicode-data
   fonts-ipafont-gothic qt6-translations-l10n xvfb xauth)
 
-# What checking the desktop files and building the Debian package needs.
-QUANDOR_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev python3)
+# What checking the desktop files, building the Debian package (cpack needs `file`) and
+# checking it with lintian need.
+QUANDOR_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file lintian man-db python3)
 
 # What the stamping tests make and mount their small volumes with (ext4, FAT, NTFS, and a
 # FUSE folder that is not NTFS).
