@@ -25,6 +25,16 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# quandor_version: prints the program's version, the one project(VERSION) in CMakeLists.txt
+# gives (such as 1.0), or fails.
+quandor_version() {
+  local version
+  version="$(sed -n 's/^project(Quandor[^)]*VERSION \([0-9][0-9.]*\).*/\1/p' \
+    "$quandor_root/CMakeLists.txt" | head -1)"
+  [ -n "$version" ] || { echo "No project(Quandor VERSION ...) in CMakeLists.txt" >&2; return 1; }
+  echo "$version"
+}
+
 # start_virtual_screen: starts Xvfb (1024 x 768) on a free display number, exports DISPLAY
 # and sets xvfb_pid; the caller stops it.
 start_virtual_screen() {
