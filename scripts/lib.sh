@@ -72,3 +72,25 @@ add_i386_architecture() {
   $sudo dpkg --add-architecture i386
   $sudo apt-get update -qq
 }
+
+# wine_japanese_fonts PREFIX [RUNNER...]: maps the faces a Japanese Windows draws its windows
+# in onto the IPA fonts (fonts-ipafont-gothic), so Wine draws the dialog font ("MS Shell Dlg")
+# in a proportional Japanese face as Windows does, not in the wider fixed-width one it falls
+# back to, which cuts captions. Replacements apply only to faces the prefix does not have.
+# RUNNER runs a command in the prefix's environment (another user, say); the names go in
+# through UTF-8.
+wine_japanese_fonts() {
+  local prefix="$1" face
+  shift
+  local key='HKCU\Software\Wine\Fonts\Replacements'
+  for face in "MS Shell Dlg" "MS Shell Dlg 2" "MS UI Gothic" "MS PGothic" "ＭＳ Ｐゴシック" \
+    "Meiryo" "メイリオ" "Meiryo UI" "Yu Gothic" "游ゴシック" "Yu Gothic UI"; do
+    "$@" env WINEPREFIX="$prefix" WINEDEBUG=-all LANG=C.UTF-8 \
+      /usr/lib/wine/wine64 reg add "$key" /v "$face" /d IPAPGothic /f >/dev/null 2>&1 || return 1
+  done
+  # The fixed-width faces stay fixed-width.
+  for face in "MS Gothic" "ＭＳ ゴシック"; do
+    "$@" env WINEPREFIX="$prefix" WINEDEBUG=-all LANG=C.UTF-8 \
+      /usr/lib/wine/wine64 reg add "$key" /v "$face" /d IPAGothic /f >/dev/null 2>&1 || return 1
+  done
+}

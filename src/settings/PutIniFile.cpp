@@ -42,7 +42,8 @@ std::string SafeValue(const std::string& value) {
 std::string LastPath(const SettingsWindow& window) {
   const char separator = platform::PathSeparator();
   std::string path = window.FolderPath();
-  if (path.empty() || path.back() != separator) path.push_back(separator);
+  if (path.empty()) return {};  // no folder shown: nothing to come back to
+  if (path.back() != separator) path.push_back(separator);
   return path + Trim(window.PatternText());
 }
 

@@ -232,6 +232,8 @@ TEST(GetWinDir, IsTheUsersConfigurationFolderAndIsNotCreated) {
       {nullptr, home.c_str(), home + "/.config/Quandor"},
       {"", home.c_str(), home + "/.config/Quandor"},
       {"relative", home.c_str(), home + "/.config/Quandor"},
+      {nullptr, "/", "/.config/Quandor"},
+      {nullptr, "//", "/.config/Quandor"},
       {nullptr, nullptr, ""},
       {nullptr, "", ""},
   };
