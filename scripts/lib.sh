@@ -25,6 +25,16 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# quandor_version: prints the program's version, the one project(VERSION) in CMakeLists.txt
+# gives (such as 1.0), or fails.
+quandor_version() {
+  local version
+  version="$(sed -n 's/^project(Quandor[^)]*VERSION \([0-9][0-9.]*\).*/\1/p' \
+    "$quandor_root/CMakeLists.txt" | head -1)"
+  [ -n "$version" ] || { echo "No project(Quandor VERSION ...) in CMakeLists.txt" >&2; return 1; }
+  echo "$version"
+}
+
 # start_virtual_screen: starts Xvfb (1024 x 768) on a free display number, exports DISPLAY
 # and sets xvfb_pid; the caller stops it.
 start_virtual_screen() {
@@ -40,8 +50,9 @@ start_virtual_screen() {
 QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev unicode-data
   fonts-ipafont-gothic qt6-translations-l10n xvfb xauth)
 
-# What checking the desktop files and building the Debian package needs.
-QUANDOR_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev python3)
+# What checking the desktop files, building the Debian package (cpack needs `file`) and
+# checking it with lintian need.
+QUANDOR_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file lintian man-db python3)
 
 # What the stamping tests make and mount their small volumes with (ext4, FAT, NTFS, and a
 # FUSE folder that is not NTFS).
