@@ -11,14 +11,21 @@ class BrowserLists : public BrowserControls {
   // The folder and file lists read their folders through `move`.
   BrowserLists(DriveList& drives, FolderList& folders, TextBox& pattern, FileList& files,
                ChosenList& chosen, MessageBoxService& messages, MoveMemory& move)
-      : drives_(drives), folders_(folders), pattern_(pattern), files_(files), chosen_(chosen),
-        messages_(messages), move_(move) {
+      : drives_(drives),
+        folders_(folders),
+        pattern_(pattern),
+        files_(files),
+        chosen_(chosen),
+        messages_(messages),
+        move_(move) {
     folders_.move = &move_;
     files_.move = &move_;
   }
 
   std::string Drive() const override { return drives_.Drive(); }
-  ListError SetDrive(const std::string& pathOrDrive) override { return drives_.SetDrive(pathOrDrive); }
+  ListError SetDrive(const std::string& pathOrDrive) override {
+    return drives_.SetDrive(pathOrDrive);
+  }
   void ShowDriveOf(const std::string& folder) override { drives_.ShowDriveOf(folder); }
   std::string Folder() const override { return folders_.Path(); }
   ListError SetFolder(const std::string& folder) override { return folders_.SetPath(folder); }
@@ -29,11 +36,15 @@ class BrowserLists : public BrowserControls {
   std::string FileFolder() const override { return files_.Folder(); }
   std::size_t FileMatches() const override { return files_.Matched(); }
   const std::vector<std::string>& FileNames() const override { return files_.Entries(); }
+  const ListedOrigins& FileOrigins() const override { return files_.Origins(); }
   std::vector<std::int16_t> SelectedFiles() const override { return files_.SelectedRows(); }
   void ClearFileSelection() override { files_.ClearSelection(); }
   const std::vector<std::string>& ChosenEntries() const override { return chosen_.Entries(); }
+  const std::vector<platform::ChosenOrigin>& ChosenOrigins() const override {
+    return chosen_.Origins();
+  }
   std::vector<std::int16_t> SelectedChosen() const override { return chosen_.SelectedRows(); }
-  void AddChosen(std::vector<std::string> paths) override { chosen_.Add(std::move(paths)); }
+  void AddChosen(ChosenBatch batch) override { chosen_.Add(std::move(batch)); }
   void RemoveChosen(const std::vector<std::int16_t>& rows) override { chosen_.RemoveRows(rows); }
   void ClearChosen() override { chosen_.Clear(); }
   void ClearChosenSelection() override { chosen_.ClearSelection(); }

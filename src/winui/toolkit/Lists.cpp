@@ -37,7 +37,8 @@ class RedrawOff {
 
 bool TextList::Create(Window& parent, const char* name, const TwipsRect& place,
                       bool extendedSelection, DWORD moreStyle) {
-  DWORD style = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | moreStyle;
+  DWORD style =
+      LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | moreStyle;
   if (extendedSelection) style |= LBS_EXTENDEDSEL;
   return CreateIn(parent, name, L"LISTBOX", "", style, WS_EX_CLIENTEDGE, place);
 }
@@ -105,11 +106,13 @@ ListError FileList::SetSpec(const std::string& spec) {
   if (listing.error) return listing.error;
   folder_ = std::move(listing.folder);
   matched_ = listing.matched;
+  origins_ = std::move(listing.origins);
   Replace(std::move(listing.names));
   return {};
 }
 
 void FileList::Clear() {
+  origins_ = {};
   Replace({});
   matched_ = 0;
 }
@@ -120,7 +123,8 @@ bool ChosenList::Create(Window& parent, const char* name, const TwipsRect& place
                         bool extendedSelection) {
   if (!TextList::Create(parent, name, place, extendedSelection)) return false;
   DragAcceptFiles(hwnd(), TRUE);
-  return SetWindowSubclass(hwnd(), &ChosenList::Subclass, 1, reinterpret_cast<DWORD_PTR>(this)) != 0;
+  return SetWindowSubclass(hwnd(), &ChosenList::Subclass, 1, reinterpret_cast<DWORD_PTR>(this)) !=
+         0;
 }
 
 LRESULT CALLBACK ChosenList::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
@@ -135,7 +139,8 @@ LRESULT CALLBACK ChosenList::Subclass(HWND hwnd, UINT message, WPARAM wParam, LP
       path.resize(DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
       const DWORD attributes = GetFileAttributesW(path.c_str());
       // Folders, and what no longer exists, are left out.
-      if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+      if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        continue;
       files.push_back(Utf8(path));
     }
     DragFinish(drop);
@@ -146,10 +151,10 @@ LRESULT CALLBACK ChosenList::Subclass(HWND hwnd, UINT message, WPARAM wParam, LP
   return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
-void ChosenList::Add(std::vector<std::string> paths) {
-  if (paths.empty()) return;
+void ChosenList::Add(ChosenBatch batch) {
+  if (batch.paths.empty()) return;
   std::vector<std::string> merged = entries_;
-  const std::vector<std::size_t> oldAt = MergeSorted(merged, std::move(paths));
+  const std::vector<std::size_t> oldAt = MergeChosen(merged, origins_, std::move(batch));
   // Every row that no old entry moved to holds a new one: insert those, top down, so each
   // insertion lands at its final place.
   std::vector<bool> isOld(merged.size(), false);
@@ -166,7 +171,9 @@ void ChosenList::RemoveRows(const std::vector<std::int16_t>& rows) {
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
   const RedrawOff quiet(hwnd());
   for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
-    if (*it >= 0 && static_cast<std::size_t>(*it) < entries_.size()) RemoveAt(*it);
+    if (*it < 0 || static_cast<std::size_t>(*it) >= entries_.size()) continue;
+    RemoveAt(*it);
+    if (static_cast<std::size_t>(*it) < origins_.size()) origins_.erase(origins_.begin() + *it);
   }
 }
 
@@ -176,8 +183,10 @@ bool FolderList::Create(Window& parent, const char* name, const TwipsRect& place
                         VolumeSource& volumes) {
   volumes_ = &volumes;
   font_ = parent.Font();
-  if (!TextList::Create(parent, name, place, false, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS)) return false;
-  return SetWindowSubclass(hwnd(), &FolderList::Subclass, 1, reinterpret_cast<DWORD_PTR>(this)) != 0;
+  if (!TextList::Create(parent, name, place, false, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS))
+    return false;
+  return SetWindowSubclass(hwnd(), &FolderList::Subclass, 1, reinterpret_cast<DWORD_PTR>(this)) !=
+         0;
 }
 
 ListError FolderList::SetPath(const std::string& path) {
@@ -231,8 +240,8 @@ void DrawFolder(HDC dc, int x, int y, int size, bool open) {
   Polygon(dc, tab, 4);
   Rectangle(dc, x, top + 2, x + w, top + h);
   if (open) {
-    const POINT flap[] = {{x + 3, top + h / 2}, {x + w, top + h / 2}, {x + w - 3, top + h - 1},
-                          {x, top + h - 1}};
+    const POINT flap[] = {
+        {x + 3, top + h / 2}, {x + w, top + h / 2}, {x + w - 3, top + h - 1}, {x, top + h - 1}};
     Polygon(dc, flap, 4);
   }
   SelectObject(dc, oldPen);
@@ -344,8 +353,9 @@ void DriveList::Refresh() {
     roots_.push_back(volume.root);
     // As Windows users know it: the letter in small print, the volume label in brackets.
     std::string caption = volume.root.substr(0, 2);
-    std::transform(caption.begin(), caption.end(), caption.begin(),
-                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(caption.begin(), caption.end(), caption.begin(), [](char c) {
+      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    });
     if (!volume.label.empty()) caption += " [" + volume.label + "]";
     SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(caption).c_str()));
   }
@@ -370,9 +380,9 @@ void DriveList::OnCommand(int code) {
 
 void DriveList::ShowCurrent() {
   const auto it = std::find(roots_.begin(), roots_.end(), drive_);
-  SendMessageW(hwnd(), CB_SETCURSEL,
-               it == roots_.end() ? static_cast<WPARAM>(-1) : static_cast<WPARAM>(it - roots_.begin()),
-               0);
+  SendMessageW(
+      hwnd(), CB_SETCURSEL,
+      it == roots_.end() ? static_cast<WPARAM>(-1) : static_cast<WPARAM>(it - roots_.begin()), 0);
 }
 
 }  // namespace quandor::winui
