@@ -24,6 +24,12 @@ int main(int argc, char** argv) {
 
   bench::WindowWorld world(bench::EmptyFolder("empty"));
   const auto window = world.Start();
+  // The floors stamp the files in the order the program does, the list's: on ext4 the order
+  // of the inodes touched (the folder's files were made in another order) weighs more than
+  // any one call.
+  window->lstFileList->add({paths, origins});
+  const std::vector<std::string> ordered = window->lstFileList->entries();
+  window->lstFileList->clearEntries();
   bool stamped = true;
   const bench::Step program{[&] {
                               window->lstFileList->add({paths, origins});
@@ -42,7 +48,7 @@ int main(int argc, char** argv) {
   // What stamping one file by its full path needs when nothing is opened for writing: hold
   // it, check its type and write permission, set the times, read them back, let go.
   const bench::Step six{nullptr, [&] {
-                          for (const std::string& path : paths) {
+                          for (const std::string& path : ordered) {
                             const int fd = ::open(path.c_str(), O_PATH | O_CLOEXEC);
                             if (fd < 0) continue;
                             struct stat st {};
@@ -55,7 +61,7 @@ int main(int argc, char** argv) {
                           }
                         }};
   const bench::Step loop{nullptr, [&] {
-                           for (const std::string& path : paths) {
+                           for (const std::string& path : ordered) {
                              const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
                              if (fd < 0) continue;
                              ::futimens(fd, times);
@@ -67,7 +73,7 @@ int main(int argc, char** argv) {
   // component where the others walk them all).
   std::vector<char*> touchArgs{const_cast<char*>("touch"), const_cast<char*>("-c"),
                                const_cast<char*>("-d"), const_cast<char*>("2001-02-03 10:20:30")};
-  for (const std::string& path : paths) touchArgs.push_back(const_cast<char*>(path.c_str()));
+  for (const std::string& path : ordered) touchArgs.push_back(const_cast<char*>(path.c_str()));
   touchArgs.push_back(nullptr);
   bool touched = true;
   const bench::Step touch{nullptr, [&] {
