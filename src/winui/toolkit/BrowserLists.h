@@ -11,21 +11,14 @@ class BrowserLists : public BrowserControls {
   // The folder and file lists read their folders through `move`.
   BrowserLists(DriveList& drives, FolderList& folders, TextBox& pattern, FileList& files,
                ChosenList& chosen, MessageBoxService& messages, MoveMemory& move)
-      : drives_(drives),
-        folders_(folders),
-        pattern_(pattern),
-        files_(files),
-        chosen_(chosen),
-        messages_(messages),
-        move_(move) {
+      : drives_(drives), folders_(folders), pattern_(pattern), files_(files), chosen_(chosen),
+        messages_(messages), move_(move) {
     folders_.move = &move_;
     files_.move = &move_;
   }
 
   std::string Drive() const override { return drives_.Drive(); }
-  ListError SetDrive(const std::string& pathOrDrive) override {
-    return drives_.SetDrive(pathOrDrive);
-  }
+  ListError SetDrive(const std::string& pathOrDrive) override { return drives_.SetDrive(pathOrDrive); }
   void ShowDriveOf(const std::string& folder) override { drives_.ShowDriveOf(folder); }
   std::string Folder() const override { return folders_.Path(); }
   ListError SetFolder(const std::string& folder) override { return folders_.SetPath(folder); }

@@ -37,8 +37,7 @@ class RedrawOff {
 
 bool TextList::Create(Window& parent, const char* name, const TwipsRect& place,
                       bool extendedSelection, DWORD moreStyle) {
-  DWORD style =
-      LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | moreStyle;
+  DWORD style = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | moreStyle;
   if (extendedSelection) style |= LBS_EXTENDEDSEL;
   return CreateIn(parent, name, L"LISTBOX", "", style, WS_EX_CLIENTEDGE, place);
 }
@@ -123,8 +122,7 @@ bool ChosenList::Create(Window& parent, const char* name, const TwipsRect& place
                         bool extendedSelection) {
   if (!TextList::Create(parent, name, place, extendedSelection)) return false;
   DragAcceptFiles(hwnd(), TRUE);
-  return SetWindowSubclass(hwnd(), &ChosenList::Subclass, 1, reinterpret_cast<DWORD_PTR>(this)) !=
-         0;
+  return SetWindowSubclass(hwnd(), &ChosenList::Subclass, 1, reinterpret_cast<DWORD_PTR>(this)) != 0;
 }
 
 LRESULT CALLBACK ChosenList::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
@@ -139,8 +137,7 @@ LRESULT CALLBACK ChosenList::Subclass(HWND hwnd, UINT message, WPARAM wParam, LP
       path.resize(DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
       const DWORD attributes = GetFileAttributesW(path.c_str());
       // Folders, and what no longer exists, are left out.
-      if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        continue;
+      if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
       files.push_back(Utf8(path));
     }
     DragFinish(drop);
@@ -183,10 +180,8 @@ bool FolderList::Create(Window& parent, const char* name, const TwipsRect& place
                         VolumeSource& volumes) {
   volumes_ = &volumes;
   font_ = parent.Font();
-  if (!TextList::Create(parent, name, place, false, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS))
-    return false;
-  return SetWindowSubclass(hwnd(), &FolderList::Subclass, 1, reinterpret_cast<DWORD_PTR>(this)) !=
-         0;
+  if (!TextList::Create(parent, name, place, false, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS)) return false;
+  return SetWindowSubclass(hwnd(), &FolderList::Subclass, 1, reinterpret_cast<DWORD_PTR>(this)) != 0;
 }
 
 ListError FolderList::SetPath(const std::string& path) {
@@ -240,8 +235,8 @@ void DrawFolder(HDC dc, int x, int y, int size, bool open) {
   Polygon(dc, tab, 4);
   Rectangle(dc, x, top + 2, x + w, top + h);
   if (open) {
-    const POINT flap[] = {
-        {x + 3, top + h / 2}, {x + w, top + h / 2}, {x + w - 3, top + h - 1}, {x, top + h - 1}};
+    const POINT flap[] = {{x + 3, top + h / 2}, {x + w, top + h / 2}, {x + w - 3, top + h - 1},
+                          {x, top + h - 1}};
     Polygon(dc, flap, 4);
   }
   SelectObject(dc, oldPen);
@@ -353,9 +348,8 @@ void DriveList::Refresh() {
     roots_.push_back(volume.root);
     // As Windows users know it: the letter in small print, the volume label in brackets.
     std::string caption = volume.root.substr(0, 2);
-    std::transform(caption.begin(), caption.end(), caption.begin(), [](char c) {
-      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    });
+    std::transform(caption.begin(), caption.end(), caption.begin(),
+                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
     if (!volume.label.empty()) caption += " [" + volume.label + "]";
     SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(caption).c_str()));
   }
@@ -380,9 +374,9 @@ void DriveList::OnCommand(int code) {
 
 void DriveList::ShowCurrent() {
   const auto it = std::find(roots_.begin(), roots_.end(), drive_);
-  SendMessageW(
-      hwnd(), CB_SETCURSEL,
-      it == roots_.end() ? static_cast<WPARAM>(-1) : static_cast<WPARAM>(it - roots_.begin()), 0);
+  SendMessageW(hwnd(), CB_SETCURSEL,
+               it == roots_.end() ? static_cast<WPARAM>(-1) : static_cast<WPARAM>(it - roots_.begin()),
+               0);
 }
 
 }  // namespace quandor::winui
