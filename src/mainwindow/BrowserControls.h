@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/MessageBox.h"
+#include "mainwindow/ChosenFiles.h"
 #include "mainwindow/ListError.h"
 #include "mainwindow/MoveMemory.h"
 
@@ -48,13 +49,17 @@ class BrowserControls {
   virtual std::string FileFolder() const = 0;
   virtual std::size_t FileMatches() const = 0;
   virtual const std::vector<std::string>& FileNames() const = 0;
+  // What the names were when their folder was read (ListFilesForSpec, OriginsOf).
+  virtual const ListedOrigins& FileOrigins() const = 0;
   virtual std::vector<std::int16_t> SelectedFiles() const = 0;  // ascending
   virtual void ClearFileSelection() = 0;
 
-  // Chosen-files list, kept sorted by CompareNames.
+  // Chosen-files list, kept sorted by CompareNames, each entry with what it was when chosen
+  // (ChosenFiles.h; an origin not there is an unknown one).
   virtual const std::vector<std::string>& ChosenEntries() const = 0;
+  virtual const std::vector<platform::ChosenOrigin>& ChosenOrigins() const = 0;
   virtual std::vector<std::int16_t> SelectedChosen() const = 0;  // ascending
-  virtual void AddChosen(std::vector<std::string> paths) = 0;    // one sorted merge
+  virtual void AddChosen(ChosenBatch batch) = 0;                 // one sorted merge
   virtual void RemoveChosen(const std::vector<std::int16_t>& rows) = 0;
   virtual void ClearChosen() = 0;
   virtual void ClearChosenSelection() = 0;

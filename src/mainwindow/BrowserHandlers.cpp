@@ -55,17 +55,18 @@ std::string BoxCount(std::size_t count) {
   return GroupThousands(static_cast<long long>(count), ",");
 }
 
-// Adds what fits of `paths` (in their order) and tells how many did not fit.
-void AddWhatFits(BrowserControls& c, std::vector<std::string> paths) {
+// Adds what fits of the batch (in its order) and tells how many did not fit.
+void AddWhatFits(BrowserControls& c, ChosenBatch batch) {
   const std::size_t count = c.ChosenEntries().size();
   const std::size_t limit = c.ChosenLimit();
   const std::size_t room = limit > count ? limit - count : 0;
   std::size_t notAdded = 0;
-  if (paths.size() > room) {
-    notAdded = paths.size() - room;
-    paths.resize(room);
+  if (batch.paths.size() > room) {
+    notAdded = batch.paths.size() - room;
+    batch.paths.resize(room);
+    batch.origins.resize(room);
   }
-  if (!paths.empty()) c.AddChosen(std::move(paths));
+  if (!batch.paths.empty()) c.AddChosen(std::move(batch));
   if (notAdded > 0) {
     c.Messages().Show(std::string(kListFullText) + "\r" + BoxCount(notAdded) + kNotAddedText,
                       mb::kIconInformation, kMessageTitle);
@@ -74,31 +75,41 @@ void AddWhatFits(BrowserControls& c, std::vector<std::string> paths) {
 
 enum class EntryForm { Untrimmed, Trimmed };
 
+// Where the candidates of an add come from: the file list's rows (their folder and what the
+// reading saw of each), or full paths dropped onto the list, looked at once as they come.
+struct Candidates {
+  const std::vector<std::string>& names;
+  const std::string* folder = nullptr;              // null: the names are full paths
+  const ListedOrigins* listed = nullptr;            // with a folder
+  const std::vector<std::int16_t>* rows = nullptr;  // null: every name
+};
+
 // The paths a command adds: each candidate's path, as the platform names it, held against the
 // entries (in the given form) and the paths taken before it in the same command, exactly as a
-// scan of the growing list would, but through one set. Without a folder the names are full
-// paths.
-std::vector<std::string> NewPaths(const std::vector<std::string>& entries,
-                                  const std::string* folder, const std::vector<std::string>& names,
-                                  const std::vector<std::int16_t>* rows, EntryForm form) {
-  const std::size_t candidates = rows ? rows->size() : names.size();
+// scan of the growing list would, but through one set.
+ChosenBatch NewPaths(const std::vector<std::string>& entries, const Candidates& from,
+                     EntryForm form) {
+  const std::size_t candidates = from.rows ? from.rows->size() : from.names.size();
   std::unordered_set<std::string_view> present;
   present.reserve(entries.size() + candidates);
   for (const std::string& entry : entries) {
     present.insert(form == EntryForm::Trimmed ? Trimmed(entry) : std::string_view(entry));
   }
-  std::vector<std::string> paths;
-  paths.reserve(candidates);  // no reallocation: the set holds views into these strings
+  ChosenBatch batch;
+  batch.paths.reserve(candidates);  // no reallocation: the set holds views into these strings
+  batch.origins.reserve(candidates);
   for (std::size_t k = 0; k < candidates; ++k) {
-    const std::size_t index = rows ? static_cast<std::size_t>((*rows)[k]) : k;
-    if (index >= names.size()) continue;
-    std::string path = folder ? EntryPath(*folder, names[index]) : names[index];
+    const std::size_t index = from.rows ? static_cast<std::size_t>((*from.rows)[k]) : k;
+    if (index >= from.names.size()) continue;
+    std::string path = from.folder ? EntryPath(*from.folder, from.names[index]) : from.names[index];
     if (present.contains(Trimmed(path))) continue;
-    paths.push_back(std::move(path));
-    const std::string& added = paths.back();
+    batch.origins.push_back(from.listed ? from.listed->Of(index)
+                                        : platform::LookAtChosenFile(path));
+    batch.paths.push_back(std::move(path));
+    const std::string& added = batch.paths.back();
     present.insert(form == EntryForm::Trimmed ? Trimmed(added) : std::string_view(added));
   }
-  return paths;
+  return batch;
 }
 
 }  // namespace
@@ -152,17 +163,19 @@ void Dir1_OpenFailed(BrowserControls& c, const ListError& error) {
 void cmdAdd_Click(BrowserControls& c) {
   const std::vector<std::int16_t> rows = c.SelectedFiles();
   const std::string folder = c.FileFolder();
-  AddWhatFits(c, NewPaths(c.ChosenEntries(), &folder, c.FileNames(), &rows, EntryForm::Untrimmed));
+  const Candidates from{c.FileNames(), &folder, &c.FileOrigins(), &rows};
+  AddWhatFits(c, NewPaths(c.ChosenEntries(), from, EntryForm::Untrimmed));
   c.ClearFileSelection();
 }
 
 void cmdAllAdd_Click(BrowserControls& c) {
   const std::string folder = c.FileFolder();
-  AddWhatFits(c, NewPaths(c.ChosenEntries(), &folder, c.FileNames(), nullptr, EntryForm::Trimmed));
+  const Candidates from{c.FileNames(), &folder, &c.FileOrigins(), nullptr};
+  AddWhatFits(c, NewPaths(c.ChosenEntries(), from, EntryForm::Trimmed));
 }
 
 void lstFileList_OLEDragDrop(BrowserControls& c, const std::vector<std::string>& files) {
-  AddWhatFits(c, NewPaths(c.ChosenEntries(), nullptr, files, nullptr, EntryForm::Untrimmed));
+  AddWhatFits(c, NewPaths(c.ChosenEntries(), Candidates{files}, EntryForm::Untrimmed));
 }
 
 void cmdErase_Click(BrowserControls& c) {

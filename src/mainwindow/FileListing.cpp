@@ -1,5 +1,7 @@
 #include "mainwindow/FileListing.h"
 
+#include <algorithm>
+
 #include "mainwindow/NameOrder.h"
 #include "mainwindow/Wildcard.h"
 #include "platform/Folders.h"
@@ -93,6 +95,20 @@ std::vector<std::string> NamesOf(const FileMatches& matches) {
   return names;
 }
 
+ListedOrigins OriginsOf(const FileMatches& matches) {
+  ListedOrigins origins;
+  if (!matches.sorted) return origins;
+  origins.folder = matches.contents->identity;
+  const std::vector<std::size_t>& links = matches.contents->fileLinks;
+  if (links.empty()) return origins;  // as a rule: no row to look up
+  const std::vector<std::size_t>& places = matches.sorted->places;
+  for (std::size_t row = 0; row < places.size(); ++row) {
+    if (std::binary_search(links.begin(), links.end(), places[row]))
+      origins.linkRows.push_back(row);
+  }
+  return origins;
+}
+
 FileListing ListFilesForSpec(std::string_view spec, std::size_t limit, MoveMemory* move,
                              PathStyle style) {
   FileMatches matches = MatchFilesForSpec(spec, limit, move, style);
@@ -103,6 +119,7 @@ FileListing ListFilesForSpec(std::string_view spec, std::size_t limit, MoveMemor
   if (listing.error) return listing;
   // The reading may serve later steps of the move, so the names are copies.
   listing.names = NamesOf(matches);
+  listing.origins = OriginsOf(matches);
   listing.matched = matches.sorted->matched;
   return listing;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Volumes.h"
+#include "mainwindow/ChosenFiles.h"
 #include "mainwindow/ListError.h"
 #include "mainwindow/MoveMemory.h"
 #include "mainwindow/PathRules.h"
@@ -19,6 +20,7 @@ struct FileListing {
   std::string pattern;             // the text after the spec's last separator
   std::vector<std::string> names;  // matching files, by CompareNames, at most the limit
   std::size_t matched = 0;         // how many files matched, those beyond the limit too
+  ListedOrigins origins;           // what the names were when read, by row
 };
 
 // Lists the files of the spec's folder (the text up to its last separator; trailing doubled
@@ -44,6 +46,8 @@ FileMatches MatchFilesForSpec(std::string_view spec, std::size_t limit = kMaxLis
                               PathStyle style = platform::NativePathStyle());
 // The names the matches stand for, in order.
 std::vector<std::string> NamesOf(const FileMatches& matches);
+// What those names were when the folder was read, by their rows.
+ListedOrigins OriginsOf(const FileMatches& matches);
 
 struct FolderView {
   ListError error;

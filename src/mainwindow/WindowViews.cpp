@@ -9,8 +9,14 @@ std::int16_t BrowserApplyTarget::ChosenCount() const {
   return static_cast<std::int16_t>(browser_.ChosenEntries().size());
 }
 
-std::string BrowserApplyTarget::ChosenEntry(std::int16_t index) const {
+const std::string& BrowserApplyTarget::ChosenEntry(std::int16_t index) const {
   return browser_.ChosenEntries()[static_cast<std::size_t>(index)];
+}
+
+platform::ChosenOrigin BrowserApplyTarget::ChosenEntryOrigin(std::int16_t index) const {
+  const std::vector<platform::ChosenOrigin>& origins = browser_.ChosenOrigins();
+  const auto at = static_cast<std::size_t>(index);
+  return at < origins.size() ? origins[at] : platform::ChosenOrigin{};
 }
 
 void BrowserJumpTarget::PatternBoxEnter() {

@@ -38,7 +38,8 @@ class BrowserApplyTarget : public ApplyTarget {
   BrowserApplyTarget(BrowserControls& browser, Window window)
       : browser_(browser), window_(std::move(window)) {}
   std::int16_t ChosenCount() const override;
-  std::string ChosenEntry(std::int16_t index) const override;
+  const std::string& ChosenEntry(std::int16_t index) const override;
+  platform::ChosenOrigin ChosenEntryOrigin(std::int16_t index) const override;
   void RemoveAllChosen() override { window_.removeAllChosen(); }
   DateBoxTexts DateBoxes() const override { return window_.dateBoxes(); }
   void FocusYearBox() override { window_.focusYearBox(); }

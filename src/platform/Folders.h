@@ -1,14 +1,19 @@
 #pragma once
 // Reading a folder once: its files and its sub-folders, hidden entries left out.
+#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "platform/ChosenOrigin.h"
 
 namespace platform {
 
 struct FolderContents {
-  int error = 0;  // 0, or the platform's error number when the folder cannot be read
-  std::vector<std::string> files;    // plain names of what is not a folder, hidden left out
-  std::vector<std::string> folders;  // plain names of sub-folders, hidden left out
+  int error = 0;            // 0, or the platform's error number when the folder cannot be read
+  FolderIdentity identity;  // the folder that was read (Linux)
+  std::vector<std::string> files;      // plain names of what is not a folder, hidden left out
+  std::vector<std::size_t> fileLinks;  // places in `files` of symbolic links, ascending (Linux)
+  std::vector<std::string> folders;    // plain names of sub-folders, hidden left out
 };
 
 // Reads the folder in one pass. Hidden: Linux names beginning with "."; Windows entries with

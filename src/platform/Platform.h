@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ChosenOrigin.h"
+
 namespace platform {
 
 // ---- File times -------------------------------------------------------------------------
@@ -71,6 +73,20 @@ class StampRun {
   ~StampRun();
   StampRun(const StampRun&) = delete;
   StampRun& operator=(const StampRun&) = delete;
+
+  // OpenFileForStamp for a chosen file, held to what it was when chosen. Linux resolves the
+  // name relative to its folder, which the run holds (O_PATH) from the first of a row of files
+  // in it to the last: the folder must be the one the name was in when chosen (its identity,
+  // compared at every opening of a folder), and a name that was not a link then is not
+  // followed now (O_NOFOLLOW: a link is refused). Windows opens the full path, as
+  // OpenFileForStamp does.
+  FileHandle OpenChosen(const std::string& path, const ChosenOrigin& origin);
+
+ private:
+  // Linux: the folder the last file was in, as its path text and a descriptor of it.
+  std::string folder_;
+  std::intptr_t folderHandle_ = -1;
+  FolderIdentity folderIdentity_;
 };
 
 // The count of a file time as one number, and back.

@@ -34,16 +34,18 @@ void RunApplyCommand(ApplyTarget& target, MessageBoxService& messages) {
     return;
   }
 
-  // What the first file on a volume shows about the volume serves this command's later files
-  // on it, and no later command.
-  const platform::StampRun run;
+  // What the first file on a volume shows about the volume, and the folder of a row of files,
+  // serve this command's later files, and no later command.
+  platform::StampRun run;
+  std::string trimmed;
   for (std::int16_t i = 0; i < count; ++i) {
-    std::string path = target.ChosenEntry(i);
+    const std::string& entry = target.ChosenEntry(i);
     // The entry is its own path unless the platform trims it: no copy then.
-    if (const std::string_view used = platform::ChosenEntryPath(path); used.size() != path.size()) {
-      path = std::string(used);
-    }
-    if (!SetFileStamp(path, *times)) {
+    const std::string_view used = platform::ChosenEntryPath(entry);
+    const bool same = used.size() == entry.size();
+    if (!same) trimmed.assign(used);
+    const std::string& path = same ? entry : trimmed;
+    if (!SetChosenFileStamp(run, path, target.ChosenEntryOrigin(i), *times)) {
       messages.Show(path + " の日付の設定に失敗しました", mb::kIconError, kMessageTitle);
       return;
     }

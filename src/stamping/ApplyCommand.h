@@ -3,17 +3,20 @@
 #include <string>
 
 #include "common/MessageBox.h"
+#include "platform/ChosenOrigin.h"
 #include "stamping/ComposeStampDate.h"
 
 namespace quandor {
 
-// What the apply command needs of the main window: the chosen-files list (count, entry by
-// index, remove all), the six box texts and the focus of the year box.
+// What the apply command needs of the main window: the chosen-files list (count, entry and
+// what it was when chosen by index, remove all), the six box texts and the focus of the year
+// box.
 class ApplyTarget {
  public:
   virtual ~ApplyTarget() = default;
   virtual std::int16_t ChosenCount() const = 0;
-  virtual std::string ChosenEntry(std::int16_t index) const = 0;
+  virtual const std::string& ChosenEntry(std::int16_t index) const = 0;
+  virtual platform::ChosenOrigin ChosenEntryOrigin(std::int16_t index) const = 0;
   virtual void RemoveAllChosen() = 0;
   virtual DateBoxTexts DateBoxes() const = 0;
   virtual void FocusYearBox() = 0;

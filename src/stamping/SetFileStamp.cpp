@@ -56,16 +56,29 @@ bool SetFileStamp(std::string& path, const StampDate& creation, const StampDate&
   return times && SetFileStamp(path, *times);
 }
 
-bool SetFileStamp(std::string& path, const StampTimes& times) {
-  // The path goes to the platform as UTF-8 (UTF-16 on Windows), so the caller's text is
-  // already exactly the path that was used and needs no write-back.
-  const platform::FileHandle handle = platform::OpenFileForStamp(path);
+namespace {
+
+// Sets the times of a held file, reads them back and lets it go.
+bool StampHeld(platform::FileHandle handle, const StampTimes& times) {
   if (handle == platform::kInvalidHandle) return false;
   const bool ok =
       platform::SetFileTime(handle, &times.creation, &times.lastAccess, &times.lastWrite) != 0 &&
       TimesKept(handle, times);
   platform::CloseHandle(handle);
   return ok;
+}
+
+}  // namespace
+
+bool SetFileStamp(std::string& path, const StampTimes& times) {
+  // The path goes to the platform as UTF-8 (UTF-16 on Windows), so the caller's text is
+  // already exactly the path that was used and needs no write-back.
+  return StampHeld(platform::OpenFileForStamp(path), times);
+}
+
+bool SetChosenFileStamp(platform::StampRun& run, const std::string& path,
+                        const platform::ChosenOrigin& origin, const StampTimes& times) {
+  return StampHeld(run.OpenChosen(path, origin), times);
 }
 
 }  // namespace quandor

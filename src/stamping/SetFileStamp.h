@@ -28,5 +28,9 @@ bool SetFileStamp(std::string& path, const StampDate& creation, const StampDate&
                   const StampDate& lastAccess);
 // The same with the times already converted.
 bool SetFileStamp(std::string& path, const StampTimes& times);
+// The same for a chosen file within a stamp run, held to what it was when it was chosen
+// (platform::StampRun::OpenChosen).
+bool SetChosenFileStamp(platform::StampRun& run, const std::string& path,
+                        const platform::ChosenOrigin& origin, const StampTimes& times);
 
 }  // namespace quandor

@@ -39,7 +39,7 @@ TEST(StampOnVolumes, TheWindowStampsTheCreationTimeOnNtfs) {
   frmQuandorMain w(t.env, t.state);
   w.ShowCentred();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  w.lstFileList->add({file});
+  w.lstFileList->add({{file}});
   SetDate(w, "2001", " 2", " 3", " 4", "05", "06");
   t.messages.Answer(mb::kAnswerYes);
   QTest::mouseClick(w.cmdExec, Qt::LeftButton);
@@ -70,7 +70,7 @@ TEST(StampOnVolumes, ADateTheVolumeCannotHoldIsReportedAndTheListKept) {
   frmQuandorMain w(t.env, t.state);
   w.ShowCentred();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  w.lstFileList->add({first, second});
+  w.lstFileList->add({{first, second}});
   SetDate(w, "2040", " 1", " 1", " 0", "00", "00");
   t.messages.Answer(mb::kAnswerYes);
   QTest::mouseClick(w.cmdExec, Qt::LeftButton);

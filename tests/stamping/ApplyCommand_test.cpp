@@ -26,7 +26,8 @@ class ListTarget : public ApplyTarget {
   int removeAllCalls = 0;
 
   std::int16_t ChosenCount() const override { return static_cast<std::int16_t>(entries.size()); }
-  std::string ChosenEntry(std::int16_t index) const override { return entries.at(index); }
+  const std::string& ChosenEntry(std::int16_t index) const override { return entries.at(index); }
+  platform::ChosenOrigin ChosenEntryOrigin(std::int16_t) const override { return {}; }
   void RemoveAllChosen() override {
     ++removeAllCalls;
     entries.clear();

@@ -71,6 +71,7 @@ ListError RecordingBrowser::SetFileSpec(const std::string& spec) {
   }
   events.push_back("spec " + spec);
   files = std::move(listing.names);
+  fileOrigins = std::move(listing.origins);
   fileFolder = std::move(listing.folder);
   fileMatches = listing.matched;
   fileSelected.assign(files.size(), false);
@@ -79,6 +80,7 @@ ListError RecordingBrowser::SetFileSpec(const std::string& spec) {
 
 void RecordingBrowser::ClearFiles() {
   files.clear();
+  fileOrigins = {};
   fileMatches = 0;
   fileSelected.clear();
 }
@@ -101,8 +103,9 @@ std::vector<std::int16_t> RecordingBrowser::SelectedChosen() const {
   return rows;
 }
 
-void RecordingBrowser::AddChosen(std::vector<std::string> paths) {
-  const std::vector<std::size_t> moved = MergeSorted(chosen, std::move(paths));
+void RecordingBrowser::AddChosen(ChosenBatch batch) {
+  chosenSelected.resize(chosen.size(), false);
+  const std::vector<std::size_t> moved = MergeChosen(chosen, chosenOrigins, std::move(batch));
   std::vector<bool> marks(chosen.size(), false);
   for (std::size_t i = 0; i < moved.size(); ++i) marks[moved[i]] = chosenSelected[i];
   chosenSelected = std::move(marks);
@@ -112,18 +115,23 @@ void RecordingBrowser::RemoveChosen(const std::vector<std::int16_t>& rows) {
   std::vector<bool> drop(chosen.size(), false);
   for (std::int16_t row : rows) drop.at(static_cast<std::size_t>(row)) = true;
   std::vector<std::string> kept;
+  std::vector<platform::ChosenOrigin> keptOrigins;
   std::vector<bool> keptMarks;
+  ChosenOrigins();  // one origin per entry
   for (std::size_t i = 0; i < chosen.size(); ++i) {
     if (drop[i]) continue;
     kept.push_back(std::move(chosen[i]));
+    keptOrigins.push_back(chosenOrigins[i]);
     keptMarks.push_back(chosenSelected[i]);
   }
   chosen = std::move(kept);
+  chosenOrigins = std::move(keptOrigins);
   chosenSelected = std::move(keptMarks);
 }
 
 void RecordingBrowser::ClearChosen() {
   chosen.clear();
+  chosenOrigins.clear();
   chosenSelected.clear();
 }
 
@@ -135,6 +143,7 @@ void RecordingBrowser::Place(const std::string& folderPath, const std::string& p
   pattern = patternText;
   FileListing listing = ListFilesForSpec(GuardedJoin(folder, pattern), fileLimit);
   files = std::move(listing.names);
+  fileOrigins = std::move(listing.origins);
   fileFolder = std::move(listing.folder);
   fileMatches = listing.matched;
   fileSelected.assign(files.size(), false);

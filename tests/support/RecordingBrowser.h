@@ -28,11 +28,17 @@ class RecordingBrowser : public BrowserControls {
   std::string FileFolder() const override { return fileFolder; }
   std::size_t FileMatches() const override { return fileMatches; }
   const std::vector<std::string>& FileNames() const override { return files; }
+  const ListedOrigins& FileOrigins() const override { return fileOrigins; }
   std::vector<std::int16_t> SelectedFiles() const override;
   void ClearFileSelection() override;
   const std::vector<std::string>& ChosenEntries() const override { return chosen; }
+  // A test may set `chosen` alone: its entries then have unknown origins.
+  const std::vector<platform::ChosenOrigin>& ChosenOrigins() const override {
+    chosenOrigins.resize(chosen.size());
+    return chosenOrigins;
+  }
   std::vector<std::int16_t> SelectedChosen() const override;
-  void AddChosen(std::vector<std::string> paths) override;
+  void AddChosen(ChosenBatch batch) override;
   void RemoveChosen(const std::vector<std::int16_t>& rows) override;
   void ClearChosen() override;
   void ClearChosenSelection() override;
@@ -53,10 +59,12 @@ class RecordingBrowser : public BrowserControls {
   std::string folder;
   std::string pattern = "*.*";
   std::vector<std::string> files;
+  ListedOrigins fileOrigins;
   std::string fileFolder;  // the folder the file list's last spec named
   std::size_t fileMatches = 0;
   std::vector<bool> fileSelected;
   std::vector<std::string> chosen;
+  mutable std::vector<platform::ChosenOrigin> chosenOrigins;
   std::vector<bool> chosenSelected;
   std::size_t chosenLimit = kMaxListEntries;
   std::size_t fileLimit = kMaxListEntries;

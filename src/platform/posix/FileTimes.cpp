@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <ctime>
+#include <string_view>
 
 #include "platform/Platform.h"
 #include "platform/posix/CreationTime.h"
@@ -116,8 +117,11 @@ bool LocalSystemTimeToUtcFileTime(const SystemTime& local, FileTime& utc) {
   return true;
 }
 
-FileHandle OpenFileForStamp(const std::string& path) {
-  const int fd = open(path.c_str(), O_PATH | O_CLOEXEC);
+namespace {
+
+// Checks what an O_PATH descriptor holds and keeps it for stamping; the descriptor is closed
+// when it cannot be stamped.
+FileHandle HoldForStamp(int fd) {
   if (fd < 0) return kInvalidHandle;
   const auto refuse = [fd](int error) {
     close(fd);
@@ -127,6 +131,7 @@ FileHandle OpenFileForStamp(const std::string& path) {
   struct stat st {};
   if (fstat(fd, &st) != 0) return refuse(errno);
   if (S_ISDIR(st.st_mode)) return refuse(EISDIR);
+  if (S_ISLNK(st.st_mode)) return refuse(ELOOP);    // a name not to be followed
   if (!S_ISREG(st.st_mode)) return refuse(EINVAL);  // a FIFO, a device or a socket
   // A file without any write permission bit is read-only, also for root.
   if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return refuse(EACCES);
@@ -135,6 +140,54 @@ FileHandle OpenFileForStamp(const std::string& path) {
   if (faccessat(fd, "", W_OK, AT_EMPTY_PATH | AT_EACCESS) != 0) return refuse(errno);
   held = {fd, st.st_dev};
   return fd;
+}
+
+}  // namespace
+
+FileHandle OpenFileForStamp(const std::string& path) {
+  return HoldForStamp(open(path.c_str(), O_PATH | O_CLOEXEC));
+}
+
+StampRun::StampRun() { posix::OpenVolumeTypes(); }
+
+StampRun::~StampRun() {
+  if (folderHandle_ >= 0) close(static_cast<int>(folderHandle_));
+  posix::CloseVolumeTypes();
+}
+
+FileHandle StampRun::OpenChosen(const std::string& path, const ChosenOrigin& origin) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos || slash + 1 == path.size()) {
+    errno = ENOENT;
+    return kInvalidHandle;
+  }
+  // The folder part as the entry writes it: "/" for a file at the root.
+  const std::string_view folder(path.data(), slash == 0 ? 1 : slash);
+  if (folderHandle_ < 0 || folder != folder_) {
+    if (folderHandle_ >= 0) close(static_cast<int>(folderHandle_));
+    folder_.assign(folder);
+    // Links on the way to the folder are followed (a linked home folder); what matters is
+    // that it leads to the folder the name was chosen in.
+    const int fd = open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) != 0) {
+      const int error = errno;
+      close(fd);
+      errno = error;
+      folderHandle_ = -1;
+      return kInvalidHandle;
+    }
+    folderHandle_ = fd;
+    if (fd < 0) return kInvalidHandle;
+    folderIdentity_ = {static_cast<std::uint64_t>(st.st_dev),
+                       static_cast<std::uint64_t>(st.st_ino)};
+  }
+  if (origin.folder.Known() && origin.folder != folderIdentity_) {
+    errno = ENOENT;  // renamed away or swapped: the chosen file is not there
+    return kInvalidHandle;
+  }
+  const int flags = O_PATH | O_CLOEXEC | (origin.link ? 0 : O_NOFOLLOW);
+  return HoldForStamp(openat(static_cast<int>(folderHandle_), path.c_str() + slash + 1, flags));
 }
 
 int SetFileTime(FileHandle handle, const FileTime* creation, const FileTime* lastAccess,
@@ -166,8 +219,5 @@ void CloseHandle(FileHandle handle) {
   if (fd == held.fd) held.fd = -1;
   close(fd);
 }
-
-StampRun::StampRun() { posix::OpenVolumeTypes(); }
-StampRun::~StampRun() { posix::CloseVolumeTypes(); }
 
 }  // namespace platform

@@ -1,11 +1,11 @@
 // Folder listing on Linux: one readdir pass; the entry's own type is used where the file
-// system reports it, a stat only for symbolic links and unknown types.
+// system reports it, a stat only for symbolic links and unknown types. The listing notes the
+// folder's identity and which file names are links, for the entries chosen from it.
 #include "platform/Folders.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,16 +18,46 @@ bool IsDot(const char* name) {
   return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
-// Whether the entry is a folder, following symbolic links (a dangling link is no folder).
-bool IsFolder(int dirFd, const dirent* entry) {
-  if (entry->d_type == DT_DIR) return true;
-  if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return false;
+enum class Kind { File, Link, Folder };
+
+// What the entry is, following symbolic links to tell a folder (a dangling link is a file
+// that is a link).
+Kind KindOf(int dirFd, const dirent* entry) {
+  unsigned char type = entry->d_type;
   struct stat st {};
-  if (fstatat(dirFd, entry->d_name, &st, 0) != 0) return false;
-  return S_ISDIR(st.st_mode);
+  if (type == DT_UNKNOWN) {
+    if (fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) return Kind::File;
+    if (S_ISDIR(st.st_mode)) return Kind::Folder;
+    if (!S_ISLNK(st.st_mode)) return Kind::File;
+    type = DT_LNK;
+  }
+  if (type == DT_DIR) return Kind::Folder;
+  if (type != DT_LNK) return Kind::File;
+  if (fstatat(dirFd, entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode)) return Kind::Folder;
+  return Kind::Link;
+}
+
+FolderIdentity IdentityOf(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 }  // namespace
+
+ChosenOrigin LookAtChosenFile(const std::string& path) {
+  ChosenOrigin origin;
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return origin;
+  const std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
+  const int dirFd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return origin;
+  struct stat st {};
+  if (fstat(dirFd, &st) == 0) origin.folder = IdentityOf(st);
+  if (fstatat(dirFd, path.c_str() + slash + 1, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    origin.link = S_ISLNK(st.st_mode);
+  }
+  close(dirFd);
+  return origin;
+}
 
 FolderContents ListFolder(const std::string& folder, bool wantFolders) {
   FolderContents result;
@@ -37,14 +67,18 @@ FolderContents ListFolder(const std::string& folder, bool wantFolders) {
     return result;
   }
   const int fd = dirfd(dir);
+  struct stat self {};
+  if (fstat(fd, &self) == 0) result.identity = IdentityOf(self);
   errno = 0;
   while (const dirent* entry = readdir(dir)) {
     const char* name = entry->d_name;
     if (IsDot(name)) continue;
     const bool hidden = name[0] == '.';
-    if (IsFolder(fd, entry)) {
+    const Kind kind = KindOf(fd, entry);
+    if (kind == Kind::Folder) {
       if (wantFolders && !hidden) result.folders.emplace_back(name);
     } else if (!hidden) {
+      if (kind == Kind::Link) result.fileLinks.push_back(result.files.size());
       result.files.emplace_back(name);
     }
     errno = 0;
@@ -53,6 +87,7 @@ FolderContents ListFolder(const std::string& folder, bool wantFolders) {
   closedir(dir);
   if (result.error != 0) {
     result.files.clear();
+    result.fileLinks.clear();
     result.folders.clear();
   }
   return result;

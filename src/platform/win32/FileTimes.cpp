@@ -99,7 +99,13 @@ void CloseHandle(FileHandle handle) {
 }
 
 // SetFileTime sets all three times on every volume: there is nothing to learn per volume.
+// A folder handle would buy nothing here: CreateFileW by the full path is what Windows'
+// own sharing and access checks are made for.
 StampRun::StampRun() = default;
 StampRun::~StampRun() = default;
+
+FileHandle StampRun::OpenChosen(const std::string& path, const ChosenOrigin&) {
+  return OpenFileForStamp(path);
+}
 
 }  // namespace platform

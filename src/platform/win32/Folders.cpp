@@ -62,6 +62,9 @@ FolderContents ListFolder(const std::string& folder, bool wantFolders) {
   return result;
 }
 
+// A name is stamped by its full path on Windows, which follows what it names then.
+ChosenOrigin LookAtChosenFile(const std::string&) { return {}; }
+
 int FolderReadError(const std::string& folder) {
   WIN32_FIND_DATAW data{};
   int error = 0;

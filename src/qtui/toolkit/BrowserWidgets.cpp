@@ -42,7 +42,7 @@ const std::vector<std::string>& BrowserWidgets::ChosenEntries() const { return c
 std::vector<std::int16_t> BrowserWidgets::SelectedChosen() const {
   return chosen_.selectedRowNumbers();
 }
-void BrowserWidgets::AddChosen(std::vector<std::string> paths) { chosen_.add(std::move(paths)); }
+void BrowserWidgets::AddChosen(ChosenBatch batch) { chosen_.add(std::move(batch)); }
 void BrowserWidgets::RemoveChosen(const std::vector<std::int16_t>& rows) {
   chosen_.removeRows(rows);
 }

@@ -29,11 +29,15 @@ class BrowserWidgets : public BrowserControls {
   std::string FileFolder() const override;
   std::size_t FileMatches() const override;
   const std::vector<std::string>& FileNames() const override;
+  const ListedOrigins& FileOrigins() const override { return files_.origins(); }
   std::vector<std::int16_t> SelectedFiles() const override;
   void ClearFileSelection() override;
   const std::vector<std::string>& ChosenEntries() const override;
+  const std::vector<platform::ChosenOrigin>& ChosenOrigins() const override {
+    return chosen_.origins();
+  }
   std::vector<std::int16_t> SelectedChosen() const override;
-  void AddChosen(std::vector<std::string> paths) override;
+  void AddChosen(ChosenBatch batch) override;
   void RemoveChosen(const std::vector<std::int16_t>& rows) override;
   void ClearChosen() override;
   void ClearChosenSelection() override;

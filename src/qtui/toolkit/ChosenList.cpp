@@ -58,12 +58,13 @@ void ChosenList::dropEvent(QDropEvent* event) {
   if (!files.empty() && onFilesDropped) onFilesDropped(files);
 }
 
-void ChosenList::add(std::vector<std::string> paths) {
-  if (paths.empty()) return;
+void ChosenList::add(ChosenBatch batch) {
+  if (batch.paths.empty()) return;
   const std::vector<std::int16_t> marked = selectedRowNumbers();
   std::vector<std::size_t> moved;
-  model_->modify(
-      [&](std::vector<std::string>& texts) { moved = MergeSorted(texts, std::move(paths)); });
+  model_->modify([&](std::vector<std::string>& texts) {
+    moved = MergeChosen(texts, origins_, std::move(batch));
+  });
   std::vector<std::size_t> marks;
   marks.reserve(marked.size());
   for (std::int16_t row : marked) marks.push_back(moved[static_cast<std::size_t>(row)]);
@@ -79,16 +80,24 @@ void ChosenList::removeRows(const std::vector<std::int16_t>& rows) {
   std::vector<bool> selected(old.size(), false);
   for (std::int16_t row : selectedRowNumbers()) selected[row] = true;
   std::vector<std::string> kept;
+  std::vector<platform::ChosenOrigin> keptOrigins;
   std::vector<std::size_t> marks;
   kept.reserve(old.size());
+  keptOrigins.reserve(old.size());
+  origins_.resize(old.size());
   for (std::size_t i = 0; i < old.size(); ++i) {
     if (drop[i]) continue;
     if (selected[i]) marks.push_back(kept.size());
     kept.push_back(old[i]);
+    keptOrigins.push_back(origins_[i]);
   }
+  origins_ = std::move(keptOrigins);
   replaceEntries(std::move(kept), marks);
 }
 
-void ChosenList::clearEntries() { replaceEntries({}, {}); }
+void ChosenList::clearEntries() {
+  origins_.clear();
+  replaceEntries({}, {});
+}
 
 }  // namespace quandor

@@ -17,6 +17,7 @@ ListError FileList::setSpec(const std::string& spec) {
     resetEntries();
   } else {
     replaceEntries(NamesOf(matches), {});
+    origins_ = OriginsOf(matches);
     shown_ = matches.sorted;
   }
   return {};
@@ -24,6 +25,7 @@ ListError FileList::setSpec(const std::string& spec) {
 
 void FileList::clearEntries() {
   shown_.reset();
+  origins_ = {};
   replaceEntries({}, {});
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "mainwindow/ChosenFiles.h"
 #include "mainwindow/ListError.h"
 #include "mainwindow/MoveMemory.h"
 #include "qtui/toolkit/SelectableList.h"
@@ -24,6 +25,8 @@ class FileList : public SelectableList {
   // The folder the last spec named, normalized, and its pattern.
   const std::string& folder() const { return folder_; }
   const std::string& pattern() const { return pattern_; }
+  // What the shown names were when their folder was read.
+  const ListedOrigins& origins() const { return origins_; }
   // How many files matched at the last rebuild, those beyond the limit too.
   std::size_t matched() const { return shown_ ? shown_->matched : 0; }
 
@@ -39,6 +42,7 @@ class FileList : public SelectableList {
   std::size_t limit_ = kMaxListEntries;
   MoveMemory* move_ = nullptr;
   std::shared_ptr<const SortedMatches> shown_;  // what the entries were copied from
+  ListedOrigins origins_;
 };
 
 }  // namespace quandor

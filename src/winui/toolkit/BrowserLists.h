@@ -29,11 +29,15 @@ class BrowserLists : public BrowserControls {
   std::string FileFolder() const override { return files_.Folder(); }
   std::size_t FileMatches() const override { return files_.Matched(); }
   const std::vector<std::string>& FileNames() const override { return files_.Entries(); }
+  const ListedOrigins& FileOrigins() const override { return files_.Origins(); }
   std::vector<std::int16_t> SelectedFiles() const override { return files_.SelectedRows(); }
   void ClearFileSelection() override { files_.ClearSelection(); }
   const std::vector<std::string>& ChosenEntries() const override { return chosen_.Entries(); }
+  const std::vector<platform::ChosenOrigin>& ChosenOrigins() const override {
+    return chosen_.Origins();
+  }
   std::vector<std::int16_t> SelectedChosen() const override { return chosen_.SelectedRows(); }
-  void AddChosen(std::vector<std::string> paths) override { chosen_.Add(std::move(paths)); }
+  void AddChosen(ChosenBatch batch) override { chosen_.Add(std::move(batch)); }
   void RemoveChosen(const std::vector<std::int16_t>& rows) override { chosen_.RemoveRows(rows); }
   void ClearChosen() override { chosen_.Clear(); }
   void ClearChosenSelection() override { chosen_.ClearSelection(); }

@@ -105,11 +105,13 @@ ListError FileList::SetSpec(const std::string& spec) {
   if (listing.error) return listing.error;
   folder_ = std::move(listing.folder);
   matched_ = listing.matched;
+  origins_ = std::move(listing.origins);
   Replace(std::move(listing.names));
   return {};
 }
 
 void FileList::Clear() {
+  origins_ = {};
   Replace({});
   matched_ = 0;
 }
@@ -146,10 +148,10 @@ LRESULT CALLBACK ChosenList::Subclass(HWND hwnd, UINT message, WPARAM wParam, LP
   return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
-void ChosenList::Add(std::vector<std::string> paths) {
-  if (paths.empty()) return;
+void ChosenList::Add(ChosenBatch batch) {
+  if (batch.paths.empty()) return;
   std::vector<std::string> merged = entries_;
-  const std::vector<std::size_t> oldAt = MergeSorted(merged, std::move(paths));
+  const std::vector<std::size_t> oldAt = MergeChosen(merged, origins_, std::move(batch));
   // Every row that no old entry moved to holds a new one: insert those, top down, so each
   // insertion lands at its final place.
   std::vector<bool> isOld(merged.size(), false);
@@ -166,7 +168,9 @@ void ChosenList::RemoveRows(const std::vector<std::int16_t>& rows) {
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
   const RedrawOff quiet(hwnd());
   for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
-    if (*it >= 0 && static_cast<std::size_t>(*it) < entries_.size()) RemoveAt(*it);
+    if (*it < 0 || static_cast<std::size_t>(*it) >= entries_.size()) continue;
+    RemoveAt(*it);
+    if (static_cast<std::size_t>(*it) < origins_.size()) origins_.erase(origins_.begin() + *it);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/Volumes.h"
+#include "mainwindow/ChosenFiles.h"
 #include "mainwindow/ListError.h"
 #include "mainwindow/MoveMemory.h"
 #include "winui/toolkit/Win32.h"
@@ -49,28 +50,38 @@ class FileList : public TextList {
   // The folder the last spec named, and how many files matched then (beyond the limit too).
   const std::string& Folder() const { return folder_; }
   std::size_t Matched() const { return matched_; }
+  // What the shown names were when their folder was read.
+  const ListedOrigins& Origins() const { return origins_; }
   std::size_t limit = kMaxListEntries;  // smaller in tests
   MoveMemory* move = nullptr;           // the running move's readings, where there is one
 
  private:
   std::string folder_;
   std::size_t matched_ = 0;
+  ListedOrigins origins_;
 };
 
-// Kept sorted by the names' order; new entries go in at the place the sorted merge gives
-// them, so the marks of the entries already there stay with them. Files dragged from the
-// Explorer onto it are handed to onFilesDropped (full paths, files only, never moved).
+// Kept sorted by the names' order, each entry with the origin the core gave it; new entries
+// go in at the place the sorted merge gives them, so the marks of the entries already there
+// stay with them. Files dragged from the Explorer onto it are handed to onFilesDropped (full
+// paths, files only, never moved).
 class ChosenList : public TextList {
  public:
   bool Create(Window& parent, const char* name, const TwipsRect& place, bool extendedSelection);
-  void Add(std::vector<std::string> paths);
+  void Add(ChosenBatch batch);
   void RemoveRows(const std::vector<std::int16_t>& rows);
-  void Clear() { Replace({}); }
+  void Clear() {
+    origins_.clear();
+    Replace({});
+  }
+  // One per entry, in the entries' order.
+  const std::vector<platform::ChosenOrigin>& Origins() const { return origins_; }
 
   std::function<void(const std::vector<std::string>& files)> onFilesDropped;
 
  private:
   static LRESULT CALLBACK Subclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  std::vector<platform::ChosenOrigin> origins_;
 };
 
 class FolderList : public TextList {

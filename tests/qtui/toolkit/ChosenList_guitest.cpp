@@ -74,15 +74,15 @@ TEST_F(ChosenListTest, ADroppedNameThatIsNotUtf8IsTheFileNamed) {
 }
 
 TEST_F(ChosenListTest, AddsBySortedMergeWithoutRegardToCase) {
-  list.add({"/d/b", "/d/D"});
-  list.add({"/d/a", "/d/c", "/d/B"});
+  list.add({{"/d/b", "/d/D"}});
+  list.add({{"/d/a", "/d/c", "/d/B"}});
   EXPECT_EQ(list.entries(), (std::vector<std::string>{"/d/a", "/d/B", "/d/b", "/d/c", "/d/D"}));
   EXPECT_EQ(list.model()->rowCount(), 5);
   EXPECT_EQ(list.model()->index(1, 0).data().toString(), QStringLiteral("/d/B"));
 }
 
 TEST_F(ChosenListTest, ClickShiftClickAndCtrlClickSelect) {
-  list.add({"a", "b", "c", "d", "e"});
+  list.add({{"a", "b", "c", "d", "e"}});
   Click(1);
   EXPECT_EQ(list.selectedRowNumbers(), std::vector<std::int16_t>{1});
   Click(3, Qt::ShiftModifier);
@@ -96,9 +96,9 @@ TEST_F(ChosenListTest, ClickShiftClickAndCtrlClickSelect) {
 }
 
 TEST_F(ChosenListTest, MarksFollowTheirEntriesThroughAddsAndRemovals) {
-  list.add({"b", "d", "f"});
+  list.add({{"b", "d", "f"}});
   list.setRowSelected(1, true);  // "d"
-  list.add({"a", "c", "e"});
+  list.add({{"a", "c", "e"}});
   EXPECT_EQ(list.selectedRowNumbers(), std::vector<std::int16_t>{3});
   list.setRowSelected(5, true);  // "f"
   list.removeRows({0, 2});       // "a" and "c"
@@ -109,7 +109,7 @@ TEST_F(ChosenListTest, MarksFollowTheirEntriesThroughAddsAndRemovals) {
 }
 
 TEST_F(ChosenListTest, DoubleClickRunsTheCallbackWithTheEntrySelectedAlone) {
-  list.add({"a", "b", "c"});
+  list.add({{"a", "b", "c"}});
   list.setRowSelected(0, true);
   std::vector<std::int16_t> selected;
   list.onDblClick = [&] { selected = list.selectedRowNumbers(); };

@@ -29,7 +29,7 @@ TEST(ListTooltips, ShowNamesThatLookLikeMarkupAsTheyAre) {
             marked + ".txt");
 
   ChosenList chosen;
-  chosen.add({temp.str() + "/" + marked + ".txt"});
+  chosen.add({{temp.str() + "/" + marked + ".txt"}});
   EXPECT_EQ(test::ShownTip(chosen.model()->index(0, 0).data(Qt::ToolTipRole).toString()),
             temp.str() + "/" + marked + ".txt");
 

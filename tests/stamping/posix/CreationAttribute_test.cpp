@@ -117,7 +117,8 @@ class FileListTarget : public ApplyTarget {
  public:
   explicit FileListTarget(std::vector<std::string> files) : files_(std::move(files)) {}
   std::int16_t ChosenCount() const override { return static_cast<std::int16_t>(files_.size()); }
-  std::string ChosenEntry(std::int16_t index) const override { return files_.at(index); }
+  const std::string& ChosenEntry(std::int16_t index) const override { return files_.at(index); }
+  platform::ChosenOrigin ChosenEntryOrigin(std::int16_t) const override { return {}; }
   void RemoveAllChosen() override { files_.clear(); }
   DateBoxTexts DateBoxes() const override { return {"2001", " 2", " 3", " 4", "05", "06"}; }
   void FocusYearBox() override {}
