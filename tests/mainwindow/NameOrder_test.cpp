@@ -85,6 +85,27 @@ TEST(NameOrderTest, CapitalAndSmallFormsShareAKeyInEveryScript) {
   EXPECT_GT(CompareNames("\xCE\xAC", "\xCE\x86"), 0);  // equal keys: the exact text decides
 }
 
+// Final sigma and the micro sign have no capital of their own, as on Windows: each sorts by
+// itself, final sigma after every Greek letter, the micro sign before the Latin letters with
+// accents.
+TEST(NameOrderTest, SecondSmallFormsSortByThemselves) {
+  std::vector<std::string> names{
+      "\xCE\xB1\xCF\x82",  // alpha, final sigma
+      "\xCE\xB1\xCF\x89",  // alpha, omega
+      "\xCE\xB1\xCF\x83",  // alpha, sigma
+      "\xCE\x91\xCE\xA3",  // capital alpha, capital sigma
+      "\xCE\xBC",          // mu
+      "\xC3\x89",          // capital e acute
+      "\xC2\xB5",          // micro sign
+  };
+  SortNames(names);
+  const std::vector<std::string> expected{
+      "\xC2\xB5",         "\xC3\x89",         "\xCE\x91\xCE\xA3", "\xCE\xB1\xCF\x83",
+      "\xCE\xB1\xCF\x89", "\xCE\xB1\xCF\x82", "\xCE\xBC"};
+  EXPECT_EQ(names, expected);
+  EXPECT_NE(NameKey("\xCF\x82"), NameKey("\xCF\x83"));
+}
+
 TEST(NameOrderTest, MergeKeepsOrderAndTellsWhereOldEntriesWent) {
   std::vector<std::string> entries{"b", "d", "f"};
   const auto moved = MergeSorted(entries, {"e", "a", "D", "g"});
