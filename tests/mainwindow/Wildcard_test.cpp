@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace quandor {
 namespace {
 
@@ -88,6 +93,101 @@ TEST(FilePatternTest, FinalDotsMatchTheEndOfANameAsOnWindows) {
       {"?.", "ab", false},
   };
   ExpectCases(cases);
+}
+
+// Every dot right before a star may stand for the end of the name too, as in Windows' own
+// matcher, wherever only stars and such dots follow it; "?" is always one character.
+TEST(FilePatternTest, EveryDotBeforeAStarMayStandForTheEnd) {
+  const WildcardCase cases[] = {
+      {"*.*.*", "nodot", true},
+      {"*.*.*", "a.b", true},
+      {"*.*.*", "a.b.c", true},
+      {"*.*.*", "a.b.c.d", true},
+      {"*.*.*", ".x", true},
+      {"*.*.", "nodot", true},
+      {"*.*.", "a.b", true},
+      {"nodot.*.*", "nodot", true},
+      {"nodot.*.*", "NODOT.x", true},
+      {"nodot.*.*", "nodot.x.y", true},
+      {"nodot.*.*", "nodotx", false},
+      {"nodot.*.*", "nodo", false},
+      {"x*.*.*", "x", true},
+      {"x*.*.*", "xy.z", true},
+      {"x*.*.*", "y.z", false},
+      {"a..*", "a.", true},
+      {"a..*", "a", false},
+      // A dot followed by more than stars must be a dot.
+      {"a.*.txt", "a.b.txt", true},
+      {"a.*.txt", "a.txt", false},
+      {"a.?.*", "a.b", true},
+      {"a.?.*", "a", false},
+      {"?.*.*", "a", true},
+      {"?.*.*", "ab", false},
+      {"???.*.*", "ab", false},
+      {"*.?", "a", false},
+      {"a.?*", "a", false},
+  };
+  ExpectCases(cases);
+  EXPECT_TRUE(FilePattern("*.*.*").MatchesAll());
+  EXPECT_FALSE(FilePattern("*.*.txt").MatchesAll());
+}
+
+// Windows' matcher as it is written down: each dot right before a star or at the end is a
+// dot or the end of the name, each star right before such a dot stops before the name's last
+// dot, "?" one character. One character per byte, ASCII only.
+bool WindowsMatch(std::string_view pattern, std::string_view name) {
+  const auto endDot = [&](std::size_t i) {
+    return pattern[i] == '.' && (i + 1 == pattern.size() || pattern[i + 1] == '*');
+  };
+  const std::size_t lastDot = name.rfind('.');
+  const auto match = [&](auto& self, std::size_t p, std::size_t n) -> bool {
+    if (p == pattern.size()) return n == name.size();
+    if (pattern[p] == '*') {
+      const bool stopsAtLastDot = p + 1 < pattern.size() && endDot(p + 1);
+      for (std::size_t k = n; k <= name.size(); ++k) {
+        if (stopsAtLastDot && lastDot != std::string_view::npos && n <= lastDot && k > lastDot) {
+          break;
+        }
+        if (self(self, p + 1, k)) return true;
+      }
+      return false;
+    }
+    if (endDot(p) && n == name.size()) return self(self, p + 1, n);
+    if (n == name.size()) return false;
+    const bool same = pattern[p] == '?' || std::tolower(static_cast<unsigned char>(pattern[p])) ==
+                                               std::tolower(static_cast<unsigned char>(name[n]));
+    return same && self(self, p + 1, n + 1);
+  };
+  return match(match, 0, 0);
+}
+
+// Every text of up to `length` characters from `alphabet`.
+std::vector<std::string> AllTexts(std::string_view alphabet, std::size_t length) {
+  std::vector<std::string> texts{""};
+  for (std::size_t from = 0; from < texts.size(); ++from) {
+    if (texts[from].size() == length) continue;
+    for (const char c : alphabet) texts.push_back(texts[from] + c);
+  }
+  return texts;
+}
+
+TEST(FilePatternTest, MatchesAsWindowsMatcherForEveryShortPattern) {
+  const std::vector<std::string> names = AllTexts("aB.", 5);
+  int differences = 0;
+  for (const std::string& text : AllTexts("A.*?", 5)) {
+    if (text.empty()) continue;
+    const FilePattern pattern(text);
+    for (const std::string& name : names) {
+      if (name.empty()) continue;
+      const bool expected = WindowsMatch(text, name);
+      if (pattern.Matches(name) == expected && (!pattern.MatchesAll() || expected)) continue;
+      if (++differences <= 20) {
+        ADD_FAILURE() << "pattern \"" << text << "\" name \"" << name << "\" should "
+                      << (expected ? "" : "not ") << "match";
+      }
+    }
+  }
+  EXPECT_EQ(differences, 0);
 }
 
 TEST(FilePatternTest, WildcardsMatchEveryCharacterAndBrokenBytesStayBytes) {
