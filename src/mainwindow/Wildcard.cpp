@@ -67,12 +67,36 @@ bool MatchesEveryName(std::string_view piece) {
          piece.find("..") == std::string_view::npos;
 }
 
+bool IsAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// True when `bytes` of a name are ASCII and fold to `key`, a folded text of the same length.
+// ASCII bytes are whole characters wherever they stand, and fold one to one.
+bool AsciiFoldsTo(std::string_view bytes, std::string_view key) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    const auto folded = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    if (folded != key[i]) return false;
+  }
+  return true;
+}
+
+using Verdict = FilePattern::Verdict;
+
+Verdict VerdictOf(bool matches) { return matches ? Verdict::Yes : Verdict::No; }
+
 }  // namespace
 
 FilePattern::Glob::Glob(std::string key) : text(std::move(key)) {
   const std::string_view body(text);
   if (OnlyStars(body)) {
     shape = Shape::Any;
+  } else if (!HasWildcard(body)) {
+    shape = Shape::Exact;
   } else if (body.size() > 1 && body[0] == '*' && !HasWildcard(body.substr(1))) {
     shape = Shape::Ending;
   } else if (body.size() > 1 && body.back() == '*' &&
@@ -85,6 +109,8 @@ bool FilePattern::Glob::Matches(std::string_view key) const {
   const std::string_view body(text);
   switch (shape) {
     case Shape::Any: return true;
+    case Shape::Exact:
+      return key == body;
     case Shape::Ending:
       return key.ends_with(body.substr(1));
     case Shape::Beginning:
@@ -92,6 +118,35 @@ bool FilePattern::Glob::Matches(std::string_view key) const {
     case Shape::General: break;
   }
   return GlobMatch(body, key);
+}
+
+// The key's first or last n bytes are the fold of the name's first or last n bytes when those
+// are ASCII; the whole key is the name's fold, as long, when the name is all ASCII.
+Verdict FilePattern::Glob::QuickVerdict(std::string_view name) const {
+  const std::string_view body(text);
+  switch (shape) {
+    case Shape::Any:
+      return Verdict::Yes;
+    case Shape::Exact:
+      if (!IsAscii(body) || !IsAscii(name)) return Verdict::Unknown;
+      return VerdictOf(name.size() == body.size() && AsciiFoldsTo(name, body));
+    case Shape::Ending:
+    case Shape::Beginning: {
+      const std::string_view part =
+          shape == Shape::Ending ? body.substr(1) : body.substr(0, body.size() - 1);
+      if (!IsAscii(part)) return Verdict::Unknown;
+      if (name.size() < part.size()) {
+        return IsAscii(name) ? Verdict::No : Verdict::Unknown;
+      }
+      const std::string_view bytes = shape == Shape::Ending ? name.substr(name.size() - part.size())
+                                                            : name.substr(0, part.size());
+      if (!IsAscii(bytes)) return Verdict::Unknown;
+      return VerdictOf(AsciiFoldsTo(bytes, part));
+    }
+    case Shape::General:
+      break;
+  }
+  return Verdict::Unknown;
 }
 
 bool FilePattern::End::Matches(std::string_view key) const {
@@ -136,10 +191,31 @@ FilePattern::FilePattern(std::string_view text) {
 
 bool FilePattern::Matches(std::string_view name) const {
   if (parts_.empty()) return false;
+  if (const Verdict quick = QuickVerdict(name); quick != Verdict::Unknown) {
+    return quick == Verdict::Yes;
+  }
   thread_local std::string key;
   key.clear();
   AppendNameKey(name, key);
   return MatchesKey(key);
+}
+
+FilePattern::Verdict FilePattern::QuickVerdict(std::string_view name) const {
+  if (matchesAll_) return Verdict::Yes;
+  Verdict verdict = Verdict::No;
+  const auto add = [&](Verdict one) {
+    if (one == Verdict::Unknown) verdict = Verdict::Unknown;
+    return one == Verdict::Yes;
+  };
+  for (const Part& part : parts_) {
+    if (add(part.glob.QuickVerdict(name))) return Verdict::Yes;
+    for (const End& atEnd : part.ends) {
+      if (add(atEnd.starBeforeDot ? Verdict::Unknown : atEnd.stem.QuickVerdict(name))) {
+        return Verdict::Yes;
+      }
+    }
+  }
+  return verdict;
 }
 
 bool FilePattern::MatchesKey(std::string_view key) const {

@@ -23,6 +23,11 @@ class FilePattern {
   bool Matches(std::string_view name) const;
   // The same for a name already folded by AppendNameKey (NameOrder.h).
   bool MatchesKey(std::string_view key) const;
+  // Whether the name matches, told from the name's own bytes where the pattern's plain text
+  // meets only ASCII in it ("*.txt" against a name ending in ASCII, "abc*", "abc.*" against
+  // an ASCII name), without folding it; Unknown where MatchesKey must decide.
+  enum class Verdict { No, Yes, Unknown };
+  Verdict QuickVerdict(std::string_view name) const;
   // True when no part of the text can match anything (empty, or only ";" and spaces).
   bool MatchesNothing() const { return parts_.empty(); }
   // True when every name matches ("*", "*.*", "*.*.*"), so no name needs matching.
@@ -31,10 +36,11 @@ class FilePattern {
  private:
   // A folded glob of "*", "?" and characters, with the shapes that need no general matching.
   struct Glob {
-    enum class Shape { General, Any, Ending, Beginning };
+    enum class Shape { General, Any, Exact, Ending, Beginning };
     Glob() = default;
     explicit Glob(std::string key);
     bool Matches(std::string_view key) const;
+    Verdict QuickVerdict(std::string_view name) const;
     std::string text;
     Shape shape = Shape::General;
   };

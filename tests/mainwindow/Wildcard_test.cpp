@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "mainwindow/NameOrder.h"
+
 namespace quandor {
 namespace {
 
@@ -185,6 +187,31 @@ TEST(FilePatternTest, MatchesAsWindowsMatcherForEveryShortPattern) {
         ADD_FAILURE() << "pattern \"" << text << "\" name \"" << name << "\" should "
                       << (expected ? "" : "not ") << "match";
       }
+    }
+  }
+  EXPECT_EQ(differences, 0);
+}
+
+// A name whose bytes decide at once (an ASCII ending for "*.txt", an ASCII name) matches as
+// its folded key does, whatever characters the rest of it holds.
+TEST(FilePatternTest, NamesDecidedByTheirBytesMatchAsTheirKeys) {
+  const char* namePieces[] = {"a", "B", ".", "\xC3\xA9", "\xC3\x89", "\xFF", "\xC4\xB1", "i"};
+  const char* patternPieces[] = {"*", "A", ".", "?", "\xC3\x89", "I"};
+  std::vector<std::string> names{""};
+  for (std::size_t from = 0; names.size() < 580; ++from) {
+    for (const char* piece : namePieces) names.push_back(names[from] + piece);
+  }
+  std::vector<std::string> patterns{""};
+  for (std::size_t from = 0; patterns.size() < 400; ++from) {
+    for (const char* piece : patternPieces) patterns.push_back(patterns[from] + piece);
+  }
+  int differences = 0;
+  for (const std::string& text : patterns) {
+    const FilePattern pattern(text);
+    for (const std::string& name : names) {
+      if (pattern.Matches(name) == pattern.MatchesKey(NameKey(name))) continue;
+      if (++differences <= 20)
+        ADD_FAILURE() << "pattern \"" << text << "\" name \"" << name << "\"";
     }
   }
   EXPECT_EQ(differences, 0);

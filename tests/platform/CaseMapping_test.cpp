@@ -54,5 +54,22 @@ TEST(SimpleUpperCase, OnlyMappingsThatFoldBackAreUpperCased) {
   EXPECT_EQ(static_cast<unsigned>(platform::SimpleUpperCase(0x01C6)), 0x01C4u);  // dz caron
 }
 
+// A page said to be caseless holds no character with another upper-case form; the pages of
+// kana and kanji are caseless, those of Latin, Greek and the full-width forms are not.
+TEST(SimpleUpperCase, CaselessPagesHoldNoCasedCharacter) {
+  for (char32_t c = 0; c < 0x10000; ++c) {
+    if (platform::CaselessPage(c)) {
+      ASSERT_EQ(static_cast<unsigned>(platform::SimpleUpperCase(c)), static_cast<unsigned>(c))
+          << std::hex << static_cast<unsigned>(c);
+    }
+  }
+  for (const char32_t c : {0x3042, 0x30A2, 0x4E00, 0x6F22, 0x9F00}) {
+    EXPECT_TRUE(platform::CaselessPage(c)) << std::hex << static_cast<unsigned>(c);
+  }
+  for (const char32_t c : {0x0061, 0x00E9, 0x03B1, 0x0430, 0xFF41, 0x10428}) {
+    EXPECT_FALSE(platform::CaselessPage(c)) << std::hex << static_cast<unsigned>(c);
+  }
+}
+
 }  // namespace
 }  // namespace quandor
