@@ -74,8 +74,8 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
-// True when `bytes` of a name are ASCII and fold to `key`, a folded text of the same length.
-// ASCII bytes are whole characters wherever they stand, and fold one to one.
+// True when ASCII `bytes` of a name fold to `key`, a folded text of the same length. ASCII
+// bytes are whole characters wherever they stand, and fold one to one.
 bool AsciiFoldsTo(std::string_view bytes, std::string_view key) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto c = static_cast<unsigned char>(bytes[i]);
