@@ -40,18 +40,30 @@ int RowOf(const FolderList& list, const std::string& path) {
   return it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
 }
 
-TEST(BrowserMoves, AStartFolderWhoseNameIsNotUtf8OpensThereAndIsSavedEmpty) {
+TEST(BrowserMoves, AStartFolderWhoseNameIsNotUtf8OpensThereAndComesBackAtTheNextStart) {
   test::GuiEnvironment t;
   const std::string odd = t.currentDir + "/\xff\xfe-odd";
   std::filesystem::create_directories(std::filesystem::path(odd));
   std::ofstream(std::filesystem::path(odd + "/x.txt")) << "x";
   t.env.currentDir = odd;
-  frmQuandorMain w(t.env, t.state);  // a first start: the settings file is written at once
+  {
+    frmQuandorMain w(t.env, t.state);  // a first start: the settings file is written at once
+    EXPECT_EQ(w.Dir1->path(), odd);
+    EXPECT_EQ(w.File1->entries(), std::vector<std::string>{"x.txt"});
+    EXPECT_EQ(w.Drive1->drive(), test::Utf8(t.root.path()));
+  }
+  // Kept in the UTF-16 form of the file, each byte that is not UTF-8 as a lone surrogate.
+  const std::string saved = ReadAll(platform::SettingsFilePath(t.settingsDir));
+  EXPECT_TRUE(saved.starts_with("\xFF\xFE")) << saved;
+  EXPECT_NE(saved.find(std::string("/\0\xFF\xDC\xFE\xDC-\0o\0d\0d\0", 14)), std::string::npos);
+  EXPECT_TRUE(t.messages.shown.empty());
+
+  // The next start, from another folder, opens the saved one.
+  t.env.currentDir = t.currentDir;
+  SharedState next;
+  frmQuandorMain w(t.env, next);
   EXPECT_EQ(w.Dir1->path(), odd);
   EXPECT_EQ(w.File1->entries(), std::vector<std::string>{"x.txt"});
-  EXPECT_EQ(w.Drive1->drive(), test::Utf8(t.root.path()));
-  const std::string saved = ReadAll(platform::SettingsFilePath(t.settingsDir));
-  EXPECT_NE(saved.find("\r\nLastPath=\r\n"), std::string::npos) << saved;
   EXPECT_TRUE(t.messages.shown.empty());
 }
 
