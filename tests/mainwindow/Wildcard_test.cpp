@@ -77,8 +77,8 @@ TEST(FilePatternTest, MatchesAsWindowsDoesWithoutRegardToCase) {
 }
 
 // A final ".*" may stand for nothing, also after a dot of the name; a final "." matches a
-// name's last dot or its end, a "*" right before it taking in no dot. Linux names may end in
-// dots.
+// name's last dot or its end, a "*" right before it never taking in the name's last dot.
+// Linux names may end in dots.
 TEST(FilePatternTest, FinalDotsMatchTheEndOfANameAsOnWindows) {
   const WildcardCase cases[] = {
       {"a.b.*", "a.b", true},
