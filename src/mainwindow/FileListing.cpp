@@ -35,10 +35,17 @@ SortedMatches MatchFiles(const std::vector<std::string>& files, const std::strin
   KeyedNames matching;
   matching.reserve(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
-    if (pattern.MatchesAll()) {
-      matching.Keep(i, files[i]);
-    } else {
-      matching.KeepIf(i, files[i], [&](std::string_view key) { return pattern.MatchesKey(key); });
+    // Where the name's bytes decide ("*.txt" and a name ending in ASCII), only the head of
+    // its key is folded, for the order.
+    switch (pattern.QuickVerdict(files[i])) {
+      case FilePattern::Verdict::Yes:
+        matching.Keep(i, files[i]);
+        break;
+      case FilePattern::Verdict::No:
+        break;
+      case FilePattern::Verdict::Unknown:
+        matching.KeepIf(i, files[i], [&](std::string_view key) { return pattern.MatchesKey(key); });
+        break;
     }
   }
   matches.matched = matching.size();

@@ -1,6 +1,8 @@
 #include "mainwindow/NameOrder.h"
 
 #include <algorithm>
+#include <bitset>
+#include <cstring>
 
 #include "platform/CaseMapping.h"
 
@@ -15,24 +17,6 @@ unsigned char ByteAt(std::string_view text, std::size_t i) {
 
 char AsciiFold(unsigned char c) {
   return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-}
-
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
 }
 
 constexpr std::size_t kHeadBytes = 16;
@@ -87,39 +71,120 @@ char32_t FoldCase(char32_t c) {
 
 namespace {
 
+// Eight bytes of text, in memory order, however they are aligned.
+std::uint64_t Load8(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+// Eight ASCII bytes with their capitals written small, all at once: a byte's high bit, free
+// in ASCII, shows whether it lies in 'A'..'Z', and moves down to the 0x20 that makes it small.
+std::uint64_t FoldAscii8(std::uint64_t word) {
+  const std::uint64_t fromA = word + (0x80 - 'A') * kEachByte;      // high bit: byte >= 'A'
+  const std::uint64_t pastZ = word + (0x80 - 'Z' - 1) * kEachByte;  // high bit: byte > 'Z'
+  return word | (((fromA & ~pastZ) & kHighBits) >> 2);
+}
+
+// The well-formed character of two or three bytes at `pos` (advanced past it), or 0 when the
+// bytes there are something else, which NextCodePoint then reads.
+char32_t TwoOrThreeByteCharacter(std::string_view text, std::size_t& pos) {
+  const unsigned char lead = ByteAt(text, pos);
+  if (lead >= 0xC2 && lead <= 0xDF && pos + 1 < text.size()) {
+    const unsigned char next = ByteAt(text, pos + 1);
+    if ((next & 0xC0) != 0x80) return 0;
+    pos += 2;
+    return (static_cast<char32_t>(lead & 0x1F) << 6) | (next & 0x3F);
+  }
+  if (lead >= 0xE0 && lead <= 0xEF && pos + 2 < text.size()) {
+    const unsigned char second = ByteAt(text, pos + 1);
+    const unsigned char third = ByteAt(text, pos + 2);
+    if ((second & 0xC0) != 0x80 || (third & 0xC0) != 0x80) return 0;
+    if (lead == 0xE0 && second < 0xA0) return 0;   // overlong
+    if (lead == 0xED && second >= 0xA0) return 0;  // a surrogate
+    pos += 3;
+    return (static_cast<char32_t>(lead & 0x0F) << 12) |
+           (static_cast<char32_t>(second & 0x3F) << 6) | (third & 0x3F);
+  }
+  return 0;
+}
+
+// Writes c as UTF-8 at `out`; gives the end of what it wrote.
+char* WriteUtf8(char32_t c, char* out) {
+  if (c < 0x80) {
+    *out++ = static_cast<char>(c);
+  } else if (c < 0x800) {
+    *out++ = static_cast<char>(0xC0 | (c >> 6));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    *out++ = static_cast<char>(0xE0 | (c >> 12));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    *out++ = static_cast<char>(0xF0 | (c >> 18));
+    *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+// The pages (256 characters) of the Basic Multilingual Plane in which every character is its
+// own fold, asked of the system once.
+const std::bitset<256>& CaselessPages() {
+  static const std::bitset<256> pages = [] {
+    std::bitset<256> caseless;
+    for (char32_t page = 0; page < 256; ++page) caseless[page] = platform::CaselessPage(page << 8);
+    return caseless;
+  }();
+  return pages;
+}
+
 // Appends the key of the name's first characters, as many as give at least `enough` bytes of
 // key (all of them for a shorter key): a prefix of the whole key.
 void AppendKeyPrefix(std::string_view name, std::string& key, std::size_t enough) {
+  // Written in place: a byte of the name gives at most three of key (a byte that is not
+  // UTF-8 stands in three), and the key ends within one character (four bytes) of `enough`.
+  const std::bitset<256>& caseless = CaselessPages();
   const std::size_t base = key.size();
-  for (std::size_t pos = 0; pos < name.size() && key.size() - base < enough;) {
+  std::size_t room = name.size() * 3;
+  if (enough < room) room = std::min(room, enough + 4);
+  key.resize(base + room);
+  char* const begin = key.data() + base;
+  char* out = begin;
+  for (std::size_t pos = 0; pos < name.size() && static_cast<std::size_t>(out - begin) < enough;) {
     const unsigned char byte = ByteAt(name, pos);
     if (byte < 0x80) {
-      // A run of ASCII, the whole of most names, folded in one go (one byte of key each).
-      const std::size_t wanted = pos + (enough - (key.size() - base));
-      std::size_t end = pos + 1;
-      while (end < name.size() && end < wanted && ByteAt(name, end) < 0x80) ++end;
-      const std::size_t at = key.size();
-      key.append(name.data() + pos, end - pos);
-      // Without a branch: the case of random names would defeat its prediction.
-      char* folded = key.data() + at;
-      const std::size_t count = end - pos;
-      for (std::size_t i = 0; i < count; ++i) {
-        const auto c = static_cast<unsigned char>(folded[i]);
-        folded[i] = static_cast<char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 32 : 0));
+      // A run of ASCII, the whole of most names, found and folded eight bytes at a time (one
+      // byte of key each), without a branch on the case of any letter.
+      const std::size_t left = enough - static_cast<std::size_t>(out - begin);
+      const std::size_t limit = left < name.size() - pos ? pos + left : name.size();
+      std::size_t end = pos;
+      while (end + 8 <= limit && (Load8(name.data() + end) & kHighBits) == 0) end += 8;
+      while (end < limit && ByteAt(name, end) < 0x80) ++end;
+      for (; pos + 8 <= end; pos += 8, out += 8) {
+        const std::uint64_t folded = FoldAscii8(Load8(name.data() + pos));
+        std::memcpy(out, &folded, sizeof folded);
       }
-      pos = end;
+      for (; pos < end; ++pos) *out++ = AsciiFold(ByteAt(name, pos));
+      continue;
+    }
+    const std::size_t start = pos;
+    char32_t c = TwoOrThreeByteCharacter(name, pos);
+    if (c == 0) c = NextCodePoint(name, pos);
+    // Most characters beyond ASCII (kana, kanji) are their own fold: copy their bytes.
+    const bool own = c < 0x10000 && caseless[c >> 8];
+    const char32_t folded = own ? c : FoldCase(c);
+    if (folded == c && pos - start > 1) {
+      for (std::size_t i = start; i < pos; ++i) *out++ = name[i];
     } else {
-      const std::size_t start = pos;
-      const char32_t c = NextCodePoint(name, pos);
-      const char32_t folded = FoldCase(c);
-      // Most characters beyond ASCII (kana, kanji) are their own fold: copy their bytes.
-      if (folded == c && pos - start > 1) {
-        key.append(name.data() + start, pos - start);
-      } else {
-        AppendUtf8(folded, key);
-      }
+      out = WriteUtf8(folded, out);
     }
   }
+  key.resize(base + static_cast<std::size_t>(out - begin));
 }
 
 }  // namespace

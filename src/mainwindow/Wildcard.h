@@ -1,10 +1,10 @@
 #pragma once
 // File-name patterns matched as Windows matches them, without regard to case:
 //   "*" any run of characters, "?" exactly one character;
-//   "*.*" every name; a final ".*" may also stand for nothing ("abc.*" matches "abc",
-//   "a.b.*" matches "a.b"); a final "." matches the name's last dot or its end, a "*" right
-//   before it taking in no dot ("*." lists the names that have no extension, "a.b." matches
-//   "a.b");
+//   a "." right before a "*" or at the end of the pattern matches a dot or the end of the
+//   name, and a "*" right before such a dot never takes in the name's last dot (Windows'
+//   DOS_DOT and DOS_STAR): "*.*" and "*.*.*" match every name, "abc.*" and "abc.*.*" match
+//   "abc", "*." matches the names without a dot, "a.b." matches "a.b";
 //   several patterns separated by ";" (spaces around each ignored) match a name when any
 //   of them does. An empty pattern matches nothing.
 // "*" and "?" are wildcards wherever they stand in a pattern, and match any character of a
@@ -23,26 +23,37 @@ class FilePattern {
   bool Matches(std::string_view name) const;
   // The same for a name already folded by AppendNameKey (NameOrder.h).
   bool MatchesKey(std::string_view key) const;
+  // Whether the name matches, told from the name's own bytes where the pattern's plain text
+  // meets only ASCII in it ("*.txt" against a name ending in ASCII, "abc*", "abc.*" against
+  // an ASCII name), without folding it; Unknown where MatchesKey must decide.
+  enum class Verdict { No, Yes, Unknown };
+  Verdict QuickVerdict(std::string_view name) const;
   // True when no part of the text can match anything (empty, or only ";" and spaces).
   bool MatchesNothing() const { return parts_.empty(); }
-  // True when every name matches ("*", "*.*"), so no name needs matching.
+  // True when every name matches ("*", "*.*", "*.*.*"), so no name needs matching.
   bool MatchesAll() const { return matchesAll_; }
 
  private:
-  // A folded glob, with the shapes that need no general matching.
+  // A folded glob of "*", "?" and characters, with the shapes that need no general matching.
   struct Glob {
-    enum class Shape { General, Any, Ending };
+    enum class Shape { General, Any, Exact, Ending, Beginning };
     Glob() = default;
     explicit Glob(std::string key);
     bool Matches(std::string_view key) const;
+    Verdict QuickVerdict(std::string_view name) const;
     std::string text;
     Shape shape = Shape::General;
   };
-  enum class Kind { Plain, AlsoWithoutDot, OnlyWithoutDot };
+  // A place where a dot of the pattern stands for the end of the name: what comes before it
+  // must match the whole name.
+  struct End {
+    Glob stem;  // the pattern before that dot, without the "*" right before it if there is one
+    bool starBeforeDot = false;  // that "*" takes in the rest of the name after its last dot
+    bool Matches(std::string_view key) const;
+  };
   struct Part {
-    Kind kind = Kind::Plain;
-    Glob glob;        // folded, as a name key
-    Glob withoutDot;  // folded; the glob without its final ".*" or dots
+    Glob glob;              // folded, as a name key; every dot stands for a dot
+    std::vector<End> ends;  // each dot that may stand for the end instead
   };
   std::vector<Part> parts_;
   bool matchesAll_ = false;  // a part matches every name

@@ -8,4 +8,9 @@ namespace platform {
 // generated at build time from the Unicode character database.
 char32_t SimpleUpperCase(char32_t c);
 
+// True when every character of the 256 that share c's bits above the lowest eight is its own
+// upper-case form (most pages of kana and kanji), so text in that page needs no lookup. May
+// be false for such a page beyond the Basic Multilingual Plane.
+bool CaselessPage(char32_t c);
+
 }  // namespace platform

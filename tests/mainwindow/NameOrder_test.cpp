@@ -85,6 +85,80 @@ TEST(NameOrderTest, CapitalAndSmallFormsShareAKeyInEveryScript) {
   EXPECT_GT(CompareNames("\xCE\xAC", "\xCE\x86"), 0);  // equal keys: the exact text decides
 }
 
+// Final sigma and the micro sign have no capital of their own, as on Windows: each sorts by
+// itself, final sigma after every Greek letter, the micro sign before the Latin letters with
+// accents.
+TEST(NameOrderTest, SecondSmallFormsSortByThemselves) {
+  std::vector<std::string> names{
+      "\xCE\xB1\xCF\x82",  // alpha, final sigma
+      "\xCE\xB1\xCF\x89",  // alpha, omega
+      "\xCE\xB1\xCF\x83",  // alpha, sigma
+      "\xCE\x91\xCE\xA3",  // capital alpha, capital sigma
+      "\xCE\xBC",          // mu
+      "\xC3\x89",          // capital e acute
+      "\xC2\xB5",          // micro sign
+  };
+  SortNames(names);
+  const std::vector<std::string> expected{
+      "\xC2\xB5",         "\xC3\x89",         "\xCE\x91\xCE\xA3", "\xCE\xB1\xCF\x83",
+      "\xCE\xB1\xCF\x89", "\xCE\xB1\xCF\x82", "\xCE\xBC"};
+  EXPECT_EQ(names, expected);
+  EXPECT_NE(NameKey("\xCF\x82"), NameKey("\xCF\x83"));
+}
+
+// The key as documented, character by character: each character folded, written as UTF-8.
+std::string KeyByCharacters(std::string_view name) {
+  std::string key;
+  for (std::size_t pos = 0; pos < name.size();) {
+    const char32_t c = FoldCase(NextCodePoint(name, pos));
+    if (c < 0x80) {
+      key += static_cast<char>(c);
+    } else if (c < 0x800) {
+      key += static_cast<char>(0xC0 | (c >> 6));
+      key += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      key += static_cast<char>(0xE0 | (c >> 12));
+      key += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      key += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      key += static_cast<char>(0xF0 | (c >> 18));
+      key += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      key += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      key += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return key;
+}
+
+// Keys are folded a run of ASCII at a time and the common characters of two and three
+// bytes on a short path: every ASCII byte at every place in a run, and the sequences at the
+// edges of those paths, give the key that folding one character at a time gives.
+TEST(NameOrderTest, KeysFoldEveryCharacterAsOneByOneFolding) {
+  std::string ascii;
+  for (int c = 1; c < 0x80; ++c) ascii += static_cast<char>(c);
+  const char* around[] = {"",
+                          "\xC3\xA9",          // e acute
+                          "\xE3\x81\x82",      // hiragana a
+                          "\xEF\xBD\x81",      // full-width a
+                          "\xE0\xA0\x80",      // U+0800, the first of three bytes
+                          "\xE0\x80\xAE",      // an overlong "."
+                          "\xED\x9F\xBF",      // U+D7FF, the last before the surrogates
+                          "\xED\xA0\x80",      // a surrogate
+                          "\xC2\x80",          // U+0080, the first of two bytes
+                          "\xC1\xBF",          // an overlong DEL
+                          "\xF0\x90\x90\xA8",  // Deseret, four bytes
+                          "\xE3\x81",          // cut short
+                          "\xC3",              // cut short
+                          "\x80\xFF"};
+  for (const char* edge : around) {
+    for (std::size_t shift = 0; shift < 9; ++shift) {
+      const std::string name =
+          std::string(edge) + ascii.substr(shift) + edge + ascii.substr(0, shift) + edge;
+      EXPECT_EQ(NameKey(name), KeyByCharacters(name)) << "shift " << shift;
+    }
+  }
+}
+
 TEST(NameOrderTest, MergeKeepsOrderAndTellsWhereOldEntriesWent) {
   std::vector<std::string> entries{"b", "d", "f"};
   const auto moved = MergeSorted(entries, {"e", "a", "D", "g"});

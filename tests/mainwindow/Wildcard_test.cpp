@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mainwindow/NameOrder.h"
+
 namespace quandor {
 namespace {
 
@@ -70,8 +77,8 @@ TEST(FilePatternTest, MatchesAsWindowsDoesWithoutRegardToCase) {
 }
 
 // A final ".*" may stand for nothing, also after a dot of the name; a final "." matches a
-// name's last dot or its end, a "*" right before it taking in no dot. Linux names may end in
-// dots.
+// name's last dot or its end, a "*" right before it never taking in the name's last dot.
+// Linux names may end in dots.
 TEST(FilePatternTest, FinalDotsMatchTheEndOfANameAsOnWindows) {
   const WildcardCase cases[] = {
       {"a.b.*", "a.b", true},
@@ -88,6 +95,126 @@ TEST(FilePatternTest, FinalDotsMatchTheEndOfANameAsOnWindows) {
       {"?.", "ab", false},
   };
   ExpectCases(cases);
+}
+
+// Every dot right before a star may stand for the end of the name too, as in Windows' own
+// matcher, wherever only stars and such dots follow it; "?" is always one character.
+TEST(FilePatternTest, EveryDotBeforeAStarMayStandForTheEnd) {
+  const WildcardCase cases[] = {
+      {"*.*.*", "nodot", true},
+      {"*.*.*", "a.b", true},
+      {"*.*.*", "a.b.c", true},
+      {"*.*.*", "a.b.c.d", true},
+      {"*.*.*", ".x", true},
+      {"*.*.", "nodot", true},
+      {"*.*.", "a.b", true},
+      {"nodot.*.*", "nodot", true},
+      {"nodot.*.*", "NODOT.x", true},
+      {"nodot.*.*", "nodot.x.y", true},
+      {"nodot.*.*", "nodotx", false},
+      {"nodot.*.*", "nodo", false},
+      {"x*.*.*", "x", true},
+      {"x*.*.*", "xy.z", true},
+      {"x*.*.*", "y.z", false},
+      {"a..*", "a.", true},
+      {"a..*", "a", false},
+      // A dot followed by more than stars must be a dot.
+      {"a.*.txt", "a.b.txt", true},
+      {"a.*.txt", "a.txt", false},
+      {"a.?.*", "a.b", true},
+      {"a.?.*", "a", false},
+      {"?.*.*", "a", true},
+      {"?.*.*", "ab", false},
+      {"???.*.*", "ab", false},
+      {"*.?", "a", false},
+      {"a.?*", "a", false},
+  };
+  ExpectCases(cases);
+  EXPECT_TRUE(FilePattern("*.*.*").MatchesAll());
+  EXPECT_FALSE(FilePattern("*.*.txt").MatchesAll());
+}
+
+// Windows' matcher as it is written down: each dot right before a star or at the end is a
+// dot or the end of the name, each star right before such a dot stops before the name's last
+// dot, "?" one character. One character per byte, ASCII only.
+bool WindowsMatch(std::string_view pattern, std::string_view name) {
+  const auto endDot = [&](std::size_t i) {
+    return pattern[i] == '.' && (i + 1 == pattern.size() || pattern[i + 1] == '*');
+  };
+  const std::size_t lastDot = name.rfind('.');
+  const auto match = [&](auto& self, std::size_t p, std::size_t n) -> bool {
+    if (p == pattern.size()) return n == name.size();
+    if (pattern[p] == '*') {
+      const bool stopsAtLastDot = p + 1 < pattern.size() && endDot(p + 1);
+      for (std::size_t k = n; k <= name.size(); ++k) {
+        if (stopsAtLastDot && lastDot != std::string_view::npos && n <= lastDot && k > lastDot) {
+          break;
+        }
+        if (self(self, p + 1, k)) return true;
+      }
+      return false;
+    }
+    if (endDot(p) && n == name.size()) return self(self, p + 1, n);
+    if (n == name.size()) return false;
+    const bool same = pattern[p] == '?' || std::tolower(static_cast<unsigned char>(pattern[p])) ==
+                                               std::tolower(static_cast<unsigned char>(name[n]));
+    return same && self(self, p + 1, n + 1);
+  };
+  return match(match, 0, 0);
+}
+
+// Every text of up to `length` characters from `alphabet`.
+std::vector<std::string> AllTexts(std::string_view alphabet, std::size_t length) {
+  std::vector<std::string> texts{""};
+  for (std::size_t from = 0; from < texts.size(); ++from) {
+    if (texts[from].size() == length) continue;
+    for (const char c : alphabet) texts.push_back(texts[from] + c);
+  }
+  return texts;
+}
+
+TEST(FilePatternTest, MatchesAsWindowsMatcherForEveryShortPattern) {
+  const std::vector<std::string> names = AllTexts("aB.", 5);
+  int differences = 0;
+  for (const std::string& text : AllTexts("A.*?", 5)) {
+    if (text.empty()) continue;
+    const FilePattern pattern(text);
+    for (const std::string& name : names) {
+      if (name.empty()) continue;
+      const bool expected = WindowsMatch(text, name);
+      if (pattern.Matches(name) == expected && (!pattern.MatchesAll() || expected)) continue;
+      if (++differences <= 20) {
+        ADD_FAILURE() << "pattern \"" << text << "\" name \"" << name << "\" should "
+                      << (expected ? "" : "not ") << "match";
+      }
+    }
+  }
+  EXPECT_EQ(differences, 0);
+}
+
+// A name whose bytes decide at once (an ASCII ending for "*.txt", an ASCII name) matches as
+// its folded key does, whatever characters the rest of it holds.
+TEST(FilePatternTest, NamesDecidedByTheirBytesMatchAsTheirKeys) {
+  const char* namePieces[] = {"a", "B", ".", "\xC3\xA9", "\xC3\x89", "\xFF", "\xC4\xB1", "i"};
+  const char* patternPieces[] = {"*", "A", ".", "?", "\xC3\x89", "I"};
+  std::vector<std::string> names{""};
+  for (std::size_t from = 0; names.size() < 580; ++from) {
+    for (const char* piece : namePieces) names.push_back(names[from] + piece);
+  }
+  std::vector<std::string> patterns{""};
+  for (std::size_t from = 0; patterns.size() < 400; ++from) {
+    for (const char* piece : patternPieces) patterns.push_back(patterns[from] + piece);
+  }
+  int differences = 0;
+  for (const std::string& text : patterns) {
+    const FilePattern pattern(text);
+    for (const std::string& name : names) {
+      if (pattern.Matches(name) == pattern.MatchesKey(NameKey(name))) continue;
+      if (++differences <= 20)
+        ADD_FAILURE() << "pattern \"" << text << "\" name \"" << name << "\"";
+    }
+  }
+  EXPECT_EQ(differences, 0);
 }
 
 TEST(FilePatternTest, WildcardsMatchEveryCharacterAndBrokenBytesStayBytes) {
@@ -157,6 +284,25 @@ TEST(FilePatternTest, CaseBlindForEveryScript) {
   }
   // "ά*" lists "Άρθρο.txt".
   EXPECT_TRUE(FilePattern("\xCE\xAC*").Matches("\xCE\x86\xCF\x81\xCE\xB8\xCF\x81\xCE\xBF.txt"));
+  // Final sigma, the micro sign, dotless i and long s have no capital of their own on
+  // Windows: "ΕΛΛΗΝΙΚΌΣ*" does not list "Ελληνικός.txt" (nor, for its tonos, "ΕΛΛΗΝΙΚΟΣ*"),
+  // "ΕΛΛΗΝΙΚΌς*" does.
+  const WildcardCase secondForms[] = {
+      {"\xCE\x95\xCE\x9B\xCE\x9B\xCE\x97\xCE\x9D\xCE\x99\xCE\x9A\xCE\x9F\xCE\xA3*",
+       "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCF\x8C\xCF\x82.txt", false},
+      {"\xCE\x95\xCE\x9B\xCE\x9B\xCE\x97\xCE\x9D\xCE\x99\xCE\x9A\xCE\x8C\xCE\xA3*",
+       "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCF\x8C\xCF\x82.txt", false},
+      {"\xCE\x95\xCE\x9B\xCE\x9B\xCE\x97\xCE\x9D\xCE\x99\xCE\x9A\xCE\x8C\xCF\x82*",
+       "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCF\x8C\xCF\x82.txt", true},
+      {"\xCE\xB5\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCF\x8C\xCF\x83*",
+       "\xCE\x95\xCE\x9B\xCE\x9B\xCE\x97\xCE\x9D\xCE\x99\xCE\x9A\xCE\x8C\xCE\xA3.TXT", true},
+      {"\xCF\x83", "\xCF\x82", false},  // sigma, final sigma
+      {"\xCE\xBC", "\xC2\xB5", false},  // mu, micro sign
+      {"I", "\xC4\xB1", false},         // dotless i
+      {"S", "\xC5\xBF", false},         // long s
+      {"\xC7\x84", "\xC7\x85", false},  // DZ with caron, its title-case form
+  };
+  ExpectCases(secondForms);
   // Sharp s has no one-character capital: it stays apart from "ss".
   EXPECT_FALSE(FilePattern("\xC3\x9F").Matches("ss"));
   // Hiragana a is not katakana a.

@@ -29,5 +29,47 @@ TEST(SimpleUpperCase, MapsOneCharacterToOneAndLeavesTheRest) {
   }
 }
 
+// A second small form of a letter, a title-case letter or a combining mark whose upper case
+// lowers to another character has no capital of its own: Windows leaves it as it is.
+TEST(SimpleUpperCase, OnlyMappingsThatFoldBackAreUpperCased) {
+  const char32_t unchanged[] = {
+      0x03C2,  // final sigma (sigma folds to capital sigma)
+      0x00B5,  // micro sign (not Greek mu)
+      0x0131,  // dotless i
+      0x017F,  // long s
+      0x01C5,  // title-case D with small z with caron
+      0x0345,  // combining Greek ypogegrammeni
+      0x03D0,  // Greek beta symbol
+      0x03F5,  // Greek lunate epsilon symbol
+      0x1C80,  // Cyrillic rounded ve
+      0x1E9B,  // long s with dot above
+      0x1FBE,  // Greek prosgegrammeni
+  };
+  for (const char32_t c : unchanged) {
+    EXPECT_EQ(static_cast<unsigned>(platform::SimpleUpperCase(c)), static_cast<unsigned>(c))
+        << std::hex << static_cast<unsigned>(c);
+  }
+  EXPECT_EQ(static_cast<unsigned>(platform::SimpleUpperCase(0x03C3)), 0x03A3u);  // sigma
+  EXPECT_EQ(static_cast<unsigned>(platform::SimpleUpperCase(0x03BC)), 0x039Cu);  // mu
+  EXPECT_EQ(static_cast<unsigned>(platform::SimpleUpperCase(0x01C6)), 0x01C4u);  // dz caron
+}
+
+// A page said to be caseless holds no character with another upper-case form; the pages of
+// kana and kanji are caseless, those of Latin, Greek and the full-width forms are not.
+TEST(SimpleUpperCase, CaselessPagesHoldNoCasedCharacter) {
+  for (char32_t c = 0; c < 0x10000; ++c) {
+    if (platform::CaselessPage(c)) {
+      ASSERT_EQ(static_cast<unsigned>(platform::SimpleUpperCase(c)), static_cast<unsigned>(c))
+          << std::hex << static_cast<unsigned>(c);
+    }
+  }
+  for (const char32_t c : {0x3042, 0x30A2, 0x4E00, 0x6F22, 0x9F00}) {
+    EXPECT_TRUE(platform::CaselessPage(c)) << std::hex << static_cast<unsigned>(c);
+  }
+  for (const char32_t c : {0x0061, 0x00E9, 0x03B1, 0x0430, 0xFF41, 0x10428}) {
+    EXPECT_FALSE(platform::CaselessPage(c)) << std::hex << static_cast<unsigned>(c);
+  }
+}
+
 }  // namespace
 }  // namespace quandor

@@ -31,10 +31,17 @@ struct PagedTable {
   }
 };
 
+const PagedTable& Table() {
+  static const PagedTable table;
+  return table;
+}
+
 }  // namespace
 
+bool CaselessPage(char32_t c) { return c > kLastScalar || Table().pageOf[c >> 8] == 0; }
+
 char32_t SimpleUpperCase(char32_t c) {
-  static const PagedTable table;
+  const PagedTable& table = Table();
   if (c > kLastScalar) return c;
   const std::size_t page = table.pageOf[c >> 8];
   return static_cast<char32_t>(static_cast<std::int32_t>(c) + table.delta[page * kPageSize + (c & 0xFF)]);

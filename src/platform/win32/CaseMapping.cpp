@@ -39,10 +39,30 @@ std::vector<wchar_t> UpperCasedPlane() {
   return plane;
 }
 
+const std::vector<wchar_t>& Plane() {
+  static const std::vector<wchar_t> plane = UpperCasedPlane();
+  return plane;
+}
+
+// Per page of the plane: whether each of its characters is its own upper case.
+std::vector<bool> CaselessPages() {
+  const std::vector<wchar_t>& plane = Plane();
+  std::vector<bool> caseless(0x100, true);
+  for (char32_t c = 0; c < 0x10000; ++c) {
+    if (static_cast<char32_t>(plane[c]) != c) caseless[c >> 8] = false;
+  }
+  return caseless;
+}
+
 }  // namespace
 
+bool CaselessPage(char32_t c) {
+  static const std::vector<bool> pages = CaselessPages();
+  return c < 0x10000 ? pages[c >> 8] : c > 0x10FFFF;
+}
+
 char32_t SimpleUpperCase(char32_t c) {
-  static const std::vector<wchar_t> plane = UpperCasedPlane();
+  const std::vector<wchar_t>& plane = Plane();
   if (c < 0x10000) return IsSurrogate(c) ? c : plane[c];
   if (c > 0x10FFFF) return c;
   const char32_t offset = c - 0x10000;

@@ -1,0 +1,78 @@
+// The browser's folding and matching alone, over names already read: every name folded into
+// its key, matched against the pattern and the first 32,767 matches put in order, as a
+// rebuild of the file list does after its one read of the folder. The floor matches with
+// fnmatch (case ignored) and orders the same first 32,767 by strcasecmp.
+//   build/bench/match_bench KIND PATTERN N     KIND: order, random or japanese
+#include <fnmatch.h>
+#include <strings.h>
+
+#include "BenchSupport.h"
+#include "mainwindow/NameOrder.h"
+#include "mainwindow/Wildcard.h"
+
+namespace {
+
+constexpr std::size_t kListLimit = 32767;
+
+bench::Names KindNamed(const std::string& text) {
+  if (text == "random") return bench::Names::Random;
+  if (text == "japanese") return bench::Names::Japanese;
+  return bench::Names::Sequential;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: match_bench KIND PATTERN N\n");
+    return 2;
+  }
+  const bench::Names kind = KindNamed(argv[1]);
+  const std::string patternText = argv[2];
+  const std::size_t count = std::strtoul(argv[3], nullptr, 10);
+  // Copied after they are made, so their texts lie in memory in their order, as a folder's
+  // reading leaves them.
+  const std::vector<std::string> made = bench::MakeNames(kind, count);
+  const std::vector<std::string> names(made.begin(), made.end());
+
+  std::size_t matched = 0;
+  const bench::Step program{nullptr, [&] {
+                              const quandor::FilePattern pattern(patternText);
+                              quandor::KeyedNames keyed;
+                              keyed.reserve(names.size());
+                              for (std::size_t i = 0; i < names.size(); ++i) {
+                                if (pattern.MatchesAll()) {
+                                  keyed.Keep(i, names[i]);
+                                } else {
+                                  keyed.KeepIf(i, names[i], [&](std::string_view key) {
+                                    return pattern.MatchesKey(key);
+                                  });
+                                }
+                              }
+                              matched = keyed.size();
+                              keyed.TakeOrder(names, kListLimit);
+                            }};
+  std::size_t floorMatched = 0;
+  const bench::Step floor{nullptr, [&] {
+                            std::vector<const char*> kept;
+                            kept.reserve(names.size());
+                            for (const std::string& name : names) {
+                              if (::fnmatch(patternText.c_str(), name.c_str(), FNM_CASEFOLD) == 0) {
+                                kept.push_back(name.c_str());
+                              }
+                            }
+                            floorMatched = kept.size();
+                            const auto less = [](const char* a, const char* b) {
+                              return ::strcasecmp(a, b) < 0;
+                            };
+                            const std::size_t shown = std::min(kept.size(), kListLimit);
+                            std::partial_sort(kept.begin(), kept.begin() + shown, kept.end(), less);
+                          }};
+  const bench::Result r = bench::Compare(bench::RunsFor(count), program, {floor});
+  bench::Report("fold+match " + patternText + ", " + bench::NamesLabel(kind), count, r,
+                {"fnmatch + partial sort"});
+  if (matched != floorMatched) {
+    std::printf("  (the program matched %zu names, fnmatch %zu)\n", matched, floorMatched);
+  }
+  return 0;
+}
