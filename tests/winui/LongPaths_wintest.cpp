@@ -112,7 +112,7 @@ TEST_F(LongPathTest, APathBeyondTheSystemsLimitFailsAsAMissingOneDoes) {
   EXPECT_FALSE(refused.text.empty());
   EXPECT_EQ(w->Dir1->Path(), before);
 
-  w->lstFileList->Add({tooLong + "\\a.txt"});
+  w->lstFileList->Add({{tooLong + "\\a.txt"}});
   Stamp(*w);
   ASSERT_EQ(t_.messages.shown.size(), 2u);
   EXPECT_EQ(t_.messages.shown[1],
