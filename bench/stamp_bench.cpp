@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
                             ::waitpid(child, &status, 0);
                             touched = touched && WIFEXITED(status) && WEXITSTATUS(status) == 0;
                           }};
-  const bench::Result r = bench::Compare(bench::RunsFor(count), program, {loop, touch});
+  const bench::Result r = bench::Compare(bench::Rounds(), program, {loop, touch});
   bench::Report("stamp main job", count, r, {"open+futimens+close", "coreutils touch"});
   if (!stamped || world.box.shown == 0) std::printf("  (the main job did not stamp every file)\n");
   if (!touched) std::printf("  (touch failed)\n");
