@@ -109,12 +109,21 @@ inline int Rounds() {
 // Runs every floor once, then the program once (both untimed warm-ups), then `runs` rounds
 // of program and floors in turn, so a change in the machine's load falls on both alike. Each
 // round gives one ratio per floor; the report shows their median and range.
+// With $QUANDOR_BENCH_PROFILE=program only the program runs, for a profiler to watch.
 inline Result Compare(int runs, const Step& program, const std::vector<Step>& floors) {
+  const char* only = std::getenv("QUANDOR_BENCH_PROFILE");
+  const bool programOnly = only && std::strcmp(only, "program") == 0;
   Result result;
   result.floorPeakMiB.assign(floors.size(), 0.0);
   ::malloc_trim(0);  // what the setup freed is not counted as resident
-  for (std::size_t f = 0; f < floors.size(); ++f) TimeOnce(floors[f], result.floorPeakMiB[f]);
-  TimeOnce(program, result.peakMiB);
+  if (programOnly) {
+    for (int i = 0; i < runs; ++i) TimeOnce(program, result.peakMiB);
+    runs = 0;
+  }
+  for (std::size_t f = 0; f < floors.size() && !programOnly; ++f) {
+    TimeOnce(floors[f], result.floorPeakMiB[f]);
+  }
+  if (!programOnly) TimeOnce(program, result.peakMiB);
   std::vector<double> programTimes;
   std::vector<std::vector<double>> floorTimes(floors.size()), ratios(floors.size());
   for (int i = 0; i < runs; ++i) {
