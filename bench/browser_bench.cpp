@@ -1,6 +1,7 @@
 // The browser's large-folder work, each against its floor in the same run. Every floor ends
 // as the program does, with a bare list view of the same size showing as many rows (one
-// model reset, then painted; bench/BareWindow.h):
+// model reset, then painted; bench/BareWindow.h); the moves are also set against the
+// plainest floor, the read (and match) alone:
 //   rebuild KIND N      Enter in the pattern box ("*.txt") over N files named KIND
 //                       (order, random, japanese) vs one readdir + match pass
 //   folder-change N     opening a folder of N files vs one read of it and of the mount table
@@ -90,9 +91,15 @@ int Rebuild(bench::WindowWorld& world, bench::Names kind, std::size_t count) {
                             bare->Show(std::move(names), quandor::kMaxListEntries);
                             bench::Settle();
                           }};
-  const bench::Result r = bench::Compare(bench::Rounds(), program, {floor});
+  const bench::Step plain{nullptr, [&] {
+                            std::size_t count = 0;
+                            for (const std::string& name : bench::ReadFolder(folder).files) {
+                              if (EndsInTxt(name)) ++count;
+                            }
+                          }};
+  const bench::Result r = bench::Compare(bench::Rounds(), program, {floor, plain});
   bench::Report(std::string("rebuild file list, ") + bench::NamesLabel(kind), count, r,
-                {"readdir + match + rows"});
+                {"readdir + match + rows", "readdir + match"});
   if (static_cast<std::size_t>(w->File1->count()) != std::min<std::size_t>(matched, 32767)) {
     std::printf("  (the file list shows %d of %zu matching files)\n", w->File1->count(), matched);
   }
@@ -116,9 +123,10 @@ int Change(bench::WindowWorld& world, const bench::fs::path& folder, std::size_t
                             }
                             bench::Settle();
                           }};
-  const bench::Result r = bench::Compare(bench::Rounds(), program, {floor});
+  const bench::Step plain{nullptr, [&] { bench::ReadFolder(folder); }};
+  const bench::Result r = bench::Compare(bench::Rounds(), program, {floor, plain});
   bench::Report(subfolders ? "folder of sub-folders shown" : "folder change, files", count, r,
-                {"mounts + 1 read + rows"});
+                {"mounts + 1 read + rows", "one read"});
   return 0;
 }
 

@@ -4,6 +4,8 @@
 // real one, drawn and answered as a user would (a folder of more than 32,767 matches tells
 // how many were not shown); the floor shows and answers a bare box then too.
 //   QT_QPA_PLATFORM=offscreen build/bench/start_bench [N]
+#include <QMainWindow>
+
 #include "BenchWindow.h"
 #include "toolkit/FileList.h"
 
@@ -42,9 +44,24 @@ int main(int argc, char** argv) {
                             bench::Settle();
                             if (boxAtStart) bench::ShowBareBox(QStringLiteral("表示できません"));
                           }};
-  const bench::Result r = bench::Compare(bench::Rounds(), program, {floor});
+  // The plainest floor beside it: an empty window of the same size, shown, and one read.
+  QSize size;
+  {
+    const auto sized = world.Start();
+    size = sized->size();
+  }
+  std::unique_ptr<QMainWindow> empty;
+  const bench::Step plain{[&] { empty.reset(); },
+                          [&] {
+                            empty = std::make_unique<QMainWindow>();
+                            empty->resize(size);
+                            empty->show();
+                            bench::Settle();
+                            bench::ReadFolder(folder);
+                          }};
+  const bench::Result r = bench::Compare(bench::Rounds(), program, {floor, plain});
   bench::Report(boxAtStart ? "start, last folder (+ its box)" : "start, last folder", count, r,
-                {"bare window + 1 read + rows"});
+                {"bare window + 1 read + rows", "empty window + 1 read"});
   if (listed != std::min<std::size_t>(count, 32767) || listed != shownRows) {
     std::printf("  (the window listed %zu files, not the last folder's)\n", listed);
   }
