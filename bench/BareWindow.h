@@ -93,7 +93,8 @@ inline void ShowBareBox(const QString& text) {
 inline int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 // The main window's controls, bare: labels, a line edit, list views, combo boxes and push
-// buttons with the design's captions at the design's places, and the menu bar's entries.
+// buttons with the design's captions at the design's places, the date boxes with their
+// choices, and the menu bar's entries.
 class BareWindow : public QMainWindow {
  public:
   BareWindow() {
@@ -120,6 +121,8 @@ class BareWindow : public QMainWindow {
         case Kind::DateBox: {
           auto* box = new QComboBox(client);
           box->setEditable(c.kind == Kind::DateBox);
+          box->setObjectName(QString::fromStdString(quandor::design::ControlName(c)));
+          if (c.kind == Kind::DriveList) drives = box;
           widget = box;
           break;
         }
@@ -128,6 +131,13 @@ class BareWindow : public QMainWindow {
         default: widget = new QLabel(caption, client); break;
       }
       if (widget) widget->setGeometry(Px(c.place.left), Px(c.place.top), Px(c.place.width), Px(c.place.height));
+    }
+    for (const auto& list : quandor::MainWindowDateLists()) {
+      auto* box = client->findChild<QComboBox*>(QString::fromUtf8(list.box.data(), static_cast<qsizetype>(list.box.size())));
+      if (!box) continue;
+      for (const std::string& choice : quandor::design::DateChoices(list)) {
+        box->addItem(QString::fromStdString(choice));
+      }
     }
     QMenu* menu = nullptr;
     for (const auto& entry : design.menus) {
@@ -147,6 +157,7 @@ class BareWindow : public QMainWindow {
 
   BareList* files = nullptr;
   BareList* folders = nullptr;
+  QComboBox* drives = nullptr;
 
  private:
   std::vector<std::unique_ptr<BareList>> lists_;

@@ -76,12 +76,18 @@ struct Step {
   std::function<void()> run;      // timed
 };
 
+// The timed part of a step, kept out of line so that a profile tells it from the untimed.
+[[gnu::noinline]] inline void TimedRun(const Step& step) {
+  step.run();
+  asm volatile("" ::: "memory");  // not a tail call, so the frame stays on the stack
+}
+
 // One run: its time, and the peak memory while it ran raised into `peakMiB`.
 inline double TimeOnce(const Step& step, double& peakMiB) {
   if (step.prepare) step.prepare();
   ResetPeak();
   const auto start = Clock::now();
-  step.run();
+  TimedRun(step);
   const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   peakMiB = std::max(peakMiB, PeakMiB());
   return ms;

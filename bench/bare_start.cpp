@@ -12,7 +12,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   bench::BareWindow window;
   window.setWindowTitle(QStringLiteral("Bare window"));
-  bench::ReadMountTable();
+  for (const auto& mount : bench::ReadMountTable()) {
+    window.drives->addItem(QString::fromStdString(mount.first));
+  }
   std::vector<std::string> files = bench::ReadFolder(bench::fs::current_path()).files;
   const bool tooMany = files.size() > quandor::kMaxListEntries;
   window.files->Show(std::move(files), quandor::kMaxListEntries);

@@ -38,7 +38,9 @@ int main(int argc, char** argv) {
   const bench::Step floor{[&] { bare.reset(); },
                           [&] {
                             bare = std::make_unique<bench::BareWindow>();
-                            bench::ReadMountTable();
+                            for (const auto& mount : bench::ReadMountTable()) {
+                              bare->drives->addItem(QString::fromStdString(mount.first));
+                            }
                             bare->files->Show(bench::ReadFolder(folder).files, shownRows);
                             bare->show();
                             bench::Settle();
