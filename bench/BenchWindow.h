@@ -9,9 +9,9 @@
 #include "BareWindow.h"
 #include "BenchSupport.h"
 #include "common/SharedState.h"
-#include "mainwindow/frmQuandorMain.h"
-#include "toolkit/QtMessageBox.h"
-#include "toolkit/SystemVolumes.h"
+#include "qtui/frmQuandorMain.h"
+#include "qtui/toolkit/QtMessageBox.h"
+#include "qtui/toolkit/SystemVolumes.h"
 
 namespace bench {
 
@@ -37,8 +37,8 @@ class AnsweredBox : public quandor::MessageBoxService {
 struct WindowWorld {
   // `current` is the process's current folder at start, which the lists first show.
   explicit WindowWorld(const fs::path& current)
-      : settings(BaseFolder() / ("settings-" + std::to_string(::getpid()) + "-" +
-                                 std::to_string(++made_))) {
+      : settings(BaseFolder() /
+                 ("settings-" + std::to_string(::getpid()) + "-" + std::to_string(++made_))) {
     fs::remove_all(settings);
     fs::create_directories(settings);
     env.settingsDir = settings.string();

@@ -16,10 +16,10 @@
 
 #include "BenchWindow.h"
 #include "mainwindow/ListError.h"
-#include "toolkit/ChosenList.h"
-#include "toolkit/FileList.h"
-#include "toolkit/FolderList.h"
-#include "toolkit/PatternBox.h"
+#include "qtui/toolkit/ChosenList.h"
+#include "qtui/toolkit/FileList.h"
+#include "qtui/toolkit/FolderList.h"
+#include "qtui/toolkit/PatternBox.h"
 
 namespace {
 
@@ -135,17 +135,18 @@ int AddAll(bench::WindowWorld& world, std::size_t count, bool full) {
   const auto w = world.Start();
   Open(*w, folder);
   const std::size_t listed = static_cast<std::size_t>(w->File1->count());
-  const bench::Step program{[&] {
-                              if (!full) w->cmdAllErase_Click();
-                              if (full && static_cast<std::size_t>(w->lstFileList->count()) != listed) {
-                                w->cmdAllAdd_Click();
-                              }
-                              bench::Settle();
-                            },
-                            [&] {
-                              w->cmdAllAdd_Click();
-                              bench::Settle();
-                            }};
+  const bench::Step program{
+      [&] {
+        if (!full) w->cmdAllErase_Click();
+        if (full && static_cast<std::size_t>(w->lstFileList->count()) != listed) {
+          w->cmdAllAdd_Click();
+        }
+        bench::Settle();
+      },
+      [&] {
+        w->cmdAllAdd_Click();
+        bench::Settle();
+      }};
   // The floor: the file list's names joined to paths and merged, sorted, without duplicates,
   // into what the list holds.
   const std::vector<std::string> names = w->File1->entries();

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "BenchWindow.h"
-#include "toolkit/ChosenList.h"
+#include "qtui/toolkit/ChosenList.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -21,17 +21,16 @@ int main(int argc, char** argv) {
   bench::WindowWorld world(bench::EmptyFolder("empty"));
   const auto window = world.Start();
   bool stamped = true;
-  const bench::Step program{
-      [&] { window->lstFileList->add(paths); },
-      [&] {
-        window->cmdExec_Click();
-        stamped = stamped && window->lstFileList->count() == 0;
-      }};
+  const bench::Step program{[&] { window->lstFileList->add(paths); },
+                            [&] {
+                              window->cmdExec_Click();
+                              stamped = stamped && window->lstFileList->count() == 0;
+                            }};
 
   // 2001-02-03 10:20:30 local time, as the window's clock gives it.
   std::tm local{};
-  local.tm_year = 101, local.tm_mon = 1, local.tm_mday = 3, local.tm_hour = 10,
-  local.tm_min = 20, local.tm_sec = 30, local.tm_isdst = -1;
+  local.tm_year = 101, local.tm_mon = 1, local.tm_mday = 3, local.tm_hour = 10, local.tm_min = 20,
+  local.tm_sec = 30, local.tm_isdst = -1;
   const timespec when{std::mktime(&local), 0};
   const timespec times[2] = {when, when};
   const bench::Step loop{nullptr, [&] {
@@ -46,8 +45,7 @@ int main(int argc, char** argv) {
   // so that it walks the same paths (relative names from inside the folder would walk one
   // component where the others walk them all).
   std::vector<char*> touchArgs{const_cast<char*>("touch"), const_cast<char*>("-c"),
-                               const_cast<char*>("-d"),
-                               const_cast<char*>("2001-02-03 10:20:30")};
+                               const_cast<char*>("-d"), const_cast<char*>("2001-02-03 10:20:30")};
   for (const std::string& path : paths) touchArgs.push_back(const_cast<char*>(path.c_str()));
   touchArgs.push_back(nullptr);
   bool touched = true;

@@ -7,13 +7,13 @@
 #include <QMainWindow>
 
 #include "BenchWindow.h"
-#include "toolkit/FileList.h"
+#include "qtui/toolkit/FileList.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const std::size_t count = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 100000;
-  const bench::fs::path folder = bench::FileFolder(
-      "files-random-" + std::to_string(count), bench::MakeNames(bench::Names::Random, count));
+  const bench::fs::path folder = bench::FileFolder("files-random-" + std::to_string(count),
+                                                   bench::MakeNames(bench::Names::Random, count));
 
   // A first start in the big folder writes the settings file, whose LastPath then names it.
   bench::WindowWorld first(folder);

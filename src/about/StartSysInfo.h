@@ -4,8 +4,8 @@
 #include <string>
 
 #include "about/GetKeyValue.h"
+#include "common/Launcher.h"
 #include "common/MessageBox.h"
-#include "mainwindow/WindowEnvironment.h"
 
 namespace quandor {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Volumes.h"
 #include "mainwindow/ListError.h"
 #include "mainwindow/MoveMemory.h"
 #include "mainwindow/PathRules.h"
-#include "mainwindow/WindowEnvironment.h"
 
 namespace quandor {
 

@@ -25,7 +25,7 @@
 #include <tuple>
 #include <vector>
 
-#include "mainwindow/WindowEnvironment.h"
+#include "common/Volumes.h"
 #include "platform/Folders.h"
 
 namespace quandor {

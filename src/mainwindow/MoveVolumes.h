@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Volumes.h"
 #include "mainwindow/MoveMemory.h"
-#include "mainwindow/WindowEnvironment.h"
 
 namespace quandor {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "about/StartSysInfo.h"
+#include "common/Launcher.h"
 #include "common/MessageBox.h"
 #include "common/SharedState.h"
-#include "mainwindow/WindowEnvironment.h"
 #include "winui/toolkit/Form.h"
 
 namespace quandor::winui {

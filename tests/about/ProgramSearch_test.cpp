@@ -5,7 +5,7 @@
 #include "support/TempDir.h"
 
 #ifndef _WIN32
-#include "SearchPathGuard.h"
+#include "support/SearchPathGuard.h"
 #endif
 
 namespace quandor {

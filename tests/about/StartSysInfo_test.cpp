@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ScriptedSysInfoSystem.h"
 #include "support/ScriptedLauncher.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/ScriptedSysInfoSystem.h"
 #include "support/TempDir.h"
 
 #ifndef _WIN32
-#include "SearchPathGuard.h"
+#include "support/SearchPathGuard.h"
 #endif
 
 namespace quandor {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Volumes.h"
 #include "mainwindow/BrowserControls.h"
-#include "mainwindow/WindowEnvironment.h"
 
 namespace quandor::test {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/WindowEnvironment.h"
+#include "common/Launcher.h"
 
 namespace quandor::test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/WindowEnvironment.h"
+#include "common/Volumes.h"
 
 namespace quandor::test {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "WinFixture.h"
-#include "about/ScriptedSysInfoSystem.h"
+#include "support/ScriptedSysInfoSystem.h"
 #include "winui/frmAbout.h"
 #include "winui/frmQuandorMain.h"
 
@@ -17,8 +17,8 @@ using test::ShownBox;
 class AboutTest : public testing::Test {
  protected:
   std::unique_ptr<winui::frmAbout> Open() {
-    return std::make_unique<winui::frmAbout>(t_.state, t_.messages, t_.launcher, "Quandor",
-                                             nullptr, &system_);
+    return std::make_unique<winui::frmAbout>(t_.state, t_.messages, t_.launcher, "Quandor", nullptr,
+                                             &system_);
   }
   test::WinEnvironment t_;
   test::ScriptedSysInfoSystem system_;
@@ -30,7 +30,8 @@ TEST_F(AboutTest, CaptionAndKeyboardKindAreSetAtLoad) {
     auto about = Open();
     about->Form_Load();
     EXPECT_EQ(about->Caption(), "Quandorのﾊﾞｰｼﾞｮﾝ情報");
-    EXPECT_EQ(about->lblKeyboardType->Text(), kind == 0 ? "AT互換機 キーボード" : "PC-9800シリーズ キーボード");
+    EXPECT_EQ(about->lblKeyboardType->Text(),
+              kind == 0 ? "AT互換機 キーボード" : "PC-9800シリーズ キーボード");
     EXPECT_EQ(about->Get<winui::Label>("lblTitle").Text(), "Quandor.Exe  Ver1.00");
     EXPECT_EQ(about->cmdSysInfo->Text(), "ｼｽﾃﾑ情報(&S)...");
     RECT client{};
@@ -75,15 +76,15 @@ TEST_F(AboutTest, EnterAndEscPressOkAndTheMainWindowWaitsMeanwhile) {
     SCOPED_TRACE(key);
     std::string caption;
     bool ownerEnabled = true;
-    const bool closed = test::WhileModal(
-        [&] { SendMessageW(w.hwnd(), WM_COMMAND, w.MenuCommand("mnu3(0)"), 0); },
-        [&](HWND about) {
-          wchar_t text[128] = {};
-          GetWindowTextW(about, text, 128);
-          caption = winui::Utf8(text);
-          ownerEnabled = IsWindowEnabled(w.hwnd()) != FALSE;
-          test::PressKey(GetFocus(), key);
-        });
+    const bool closed =
+        test::WhileModal([&] { SendMessageW(w.hwnd(), WM_COMMAND, w.MenuCommand("mnu3(0)"), 0); },
+                         [&](HWND about) {
+                           wchar_t text[128] = {};
+                           GetWindowTextW(about, text, 128);
+                           caption = winui::Utf8(text);
+                           ownerEnabled = IsWindowEnabled(w.hwnd()) != FALSE;
+                           test::PressKey(GetFocus(), key);
+                         });
     EXPECT_TRUE(closed);
     EXPECT_EQ(caption, "Quandorのﾊﾞｰｼﾞｮﾝ情報");
     EXPECT_FALSE(ownerEnabled);

@@ -2,17 +2,16 @@
 // A window built from its design table: the frame, the menu bar and every control, created
 // in tab order so that the dialog keys move through them as designed. Lines are drawn by the
 // window itself; everything else is a Win32 control.
-#include "winui/toolkit/Win32.h"
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/DesignTable.h"
-#include "mainwindow/WindowEnvironment.h"
+#include "common/Volumes.h"
 #include "winui/toolkit/Controls.h"
 #include "winui/toolkit/Lists.h"
+#include "winui/toolkit/Win32.h"
 #include "winui/toolkit/Window.h"
 
 namespace quandor::winui {
@@ -37,6 +36,11 @@ struct DrawnLine {
   COLORREF colour = 0;
   int width = 1;  // pixels
 };
+
+// Draws a line at a DPI, its width scaled from 96 dpi. A level or upright line is a band of
+// that width below (or right of) its ends, so two lines one pixel apart both show: an etched
+// rule of a grey line over a wider white one stays two-toned.
+void PaintLine(HDC dc, const DrawnLine& line, UINT dpi);
 
 class Form : public Window {
  public:

@@ -4,16 +4,15 @@
 // sub-folders), the file list and the chosen-files list (list boxes with extended
 // selection). Setting a drive or a folder from code runs onChange at once, inside the setter;
 // a refused setting leaves the control as it was and returns the error.
-#include "winui/toolkit/Win32.h"
-
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "common/Volumes.h"
 #include "mainwindow/ListError.h"
 #include "mainwindow/MoveMemory.h"
-#include "mainwindow/WindowEnvironment.h"
+#include "winui/toolkit/Win32.h"
 #include "winui/toolkit/Window.h"
 
 namespace quandor::winui {
@@ -98,8 +97,8 @@ class FolderList : public TextList {
   VolumeSource* volumes_ = nullptr;
   std::string path_;
   std::vector<std::string> rowPaths_;
-  std::vector<int> depths_;     // indentation of each row
-  std::size_t openRows_ = 0;    // the first rows, the chain, show an open folder
+  std::vector<int> depths_;   // indentation of each row
+  std::size_t openRows_ = 0;  // the first rows, the chain, show an open folder
   HFONT font_ = nullptr;
 };
 

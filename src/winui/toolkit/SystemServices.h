@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "common/Launcher.h"
 #include "common/MessageBox.h"
-#include "mainwindow/WindowEnvironment.h"
+#include "common/Volumes.h"
 
 namespace quandor::winui {
 
@@ -30,6 +31,7 @@ class Win32Volumes : public VolumeSource {
 };
 
 // The command line that hands each argument to a program unchanged (the C runtime's rules).
-std::wstring CommandLineFor(const std::wstring& program, const std::vector<std::wstring>& arguments);
+std::wstring CommandLineFor(const std::wstring& program,
+                            const std::vector<std::wstring>& arguments);
 
 }  // namespace quandor::winui

@@ -1,0 +1,106 @@
+#include "qtui/frmAbout.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+
+#include "about/AboutDesign.h"
+#include "qtui/toolkit/AppIcon.h"
+#include "qtui/toolkit/DesignedControls.h"
+#include "qtui/toolkit/LineShape.h"
+#include "qtui/toolkit/ReadableText.h"
+#include "qtui/toolkit/Twips.h"
+
+namespace quandor {
+
+frmAbout::frmAbout(const SharedState& state, MessageBoxService& messageBox, Launcher& launcher,
+                   QWidget* centreOver, SysInfoSystem* system)
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      state_(state),
+      messageBox_(messageBox),
+      launcher_(launcher),
+      centreOver_(centreOver),
+      ownSystem_(system ? nullptr : std::make_unique<PlatformSysInfoSystem>()),
+      system_(system ? system : ownSystem_.get()) {
+  const design::WindowSpec& window = AboutDesign();
+  setObjectName(DesignText(window.name));
+  setModal(true);
+  setFixedSize(Px(window.clientWidth), Px(window.clientHeight));
+  setWindowIcon(AppIcon());
+
+  const DesignedControls controls(this, window.controls);
+  picIcon = controls.Get<QLabel>("picIcon");
+  lblDescription = controls.Get<QLabel>("lblDescription");
+  lblTitle = controls.Get<QLabel>("lblTitle");
+  Label3 = controls.Get<QLabel>("Label3");
+  lblKeyboardType = controls.Get<QLabel>("lblKeyboardType");
+  controls.GetArray("Line1", Line1);
+  Label1 = controls.Get<QLabel>("Label1");
+  cmdOK = controls.Get<QPushButton>("cmdOK");
+  Label2 = controls.Get<QLabel>("Label2");
+  cmdSysInfo = controls.Get<QPushButton>("cmdSysInfo");
+  // The texts stand from the top left of their labels, as designed.
+  for (QLabel* label : {lblDescription, lblTitle, Label3, lblKeyboardType, Label1, Label2}) {
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+  KeepBlackTextReadable(lblDescription);
+  KeepBlackTextReadable(lblTitle);
+  connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+
+  connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+
+  cmdOK->setFocus();
+}
+
+frmAbout::~frmAbout() = default;
+
+void frmAbout::Form_Load() {
+  lblKeyboardType->setText(QString::fromStdString(KeyboardTypeCaption(state_.KeyboardKind)));
+  setWindowTitle(QApplication::applicationName() + DesignText(AboutDesign().caption));
+}
+
+void frmAbout::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) {
+    Form_Load();
+    KeepWithOwnerWindow();
+    CentreOverOwnerWindow();
+  }
+  QDialog::showEvent(event);
+}
+
+// No parent widget, but transient for the main window: the window manager (X11) and Windows
+// then keep the About window out of the task bar and above the main window.
+void frmAbout::KeepWithOwnerWindow() {
+  if (!centreOver_) return;
+  QWindow* owner = centreOver_->window()->windowHandle();
+  if (owner && windowHandle()) windowHandle()->setTransientParent(owner);
+}
+
+void frmAbout::CentreOverOwnerWindow() {
+  QRect over;
+  if (centreOver_) {
+    over = centreOver_->window()->frameGeometry();
+  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    over = screen->availableGeometry();
+  } else {
+    return;
+  }
+  QRect place(QPoint(0, 0), frameGeometry().size());
+  place.moveCenter(over.center());
+  move(place.topLeft());
+}
+
+void frmAbout::cmdOK_Click() { accept(); }
+
+void frmAbout::cmdSysInfo_Click() {
+  quandor::StartSysInfo(*system_, launcher_, messageBox_,
+                        QApplication::applicationName().toStdString());
+}
+
+}  // namespace quandor

@@ -1,0 +1,53 @@
+#include "qtui/toolkit/KeyPreview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace quandor {
+
+KeyPreview::KeyPreview(QWidget* window, Handler handler)
+    : QObject(window), window_(window), handler_(std::move(handler)) {
+  qApp->installEventFilter(this);
+}
+
+KeyPreview::~KeyPreview() { qApp->removeEventFilter(this); }
+
+int KeyPreview::FunctionKeyCode(int qtKey) {
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
+  return 0;
+}
+
+bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != window_) return false;
+  // A key the focused control ignores travels on to its parents; look at it only once.
+  QWidget* focus = QApplication::focusWidget();
+  if (widget != (focus ? focus : window_)) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  const int code = FunctionKeyCode(key->key());
+  if (code == 0) return false;
+  if (type == QEvent::ShortcutOverride) {
+    // Let the key come as a key press, where the window looks at it first.
+    key->accept();
+    return true;
+  }
+  // A key the window let through goes on to the control and, ignored there, on to its
+  // parents, at times as a copy; the window must not see that same key press again.
+  if (key->timestamp() != 0 && key->timestamp() == lastTimestamp_ && code == lastCode_) {
+    return false;
+  }
+  lastTimestamp_ = key->timestamp();
+  lastCode_ = code;
+  int keyCode = code;
+  int shift = 0;
+  if (key->modifiers() & Qt::ShiftModifier) shift |= 1;
+  if (key->modifiers() & Qt::ControlModifier) shift |= 2;
+  if (key->modifiers() & Qt::AltModifier) shift |= 4;
+  handler_(keyCode, shift);
+  return keyCode == 0;
+}
+
+}  // namespace quandor

@@ -1,0 +1,45 @@
+#include "qtui/toolkit/SystemVolumes.h"
+
+#include <QDir>
+#include <QStorageInfo>
+
+#include "mainwindow/MountedDrives.h"
+#include "platform/Folders.h"
+#include "platform/Paths.h"
+
+namespace quandor {
+namespace {
+
+std::vector<Volume> WindowsDrives() {
+  std::vector<Volume> volumes;
+  for (const QFileInfo& drive : QDir::drives()) {
+    const QString root = QDir::toNativeSeparators(drive.absoluteFilePath());
+    Volume volume{root.toStdString(), {}};
+    const QStorageInfo storage(drive.absoluteFilePath());
+    if (storage.isValid() && storage.isReady()) volume.label = storage.name().toStdString();
+    volumes.push_back(std::move(volume));
+  }
+  return volumes;
+}
+
+std::vector<Volume> MountedVolumes() {
+  std::vector<Mount> mounts;
+  for (const QStorageInfo& storage : QStorageInfo::mountedVolumes()) {
+    if (!storage.isValid()) continue;
+    mounts.push_back(Mount{storage.rootPath().toStdString(), storage.fileSystemType().toStdString(),
+                           storage.name().toStdString()});
+  }
+  return DrivesAmongMounts(
+      mounts, [](const std::string& root) { return platform::FolderReadError(root) == 0; });
+}
+
+}  // namespace
+
+std::vector<Volume> SystemVolumes::Volumes() {
+  return platform::NativePathStyle() == platform::PathStyle::Windows ? WindowsDrives()
+                                                                     : MountedVolumes();
+}
+
+int SystemVolumes::ReadError(const std::string& root) { return platform::FolderReadError(root); }
+
+}  // namespace quandor
