@@ -155,8 +155,14 @@ int AddAll(bench::WindowWorld& world, std::size_t count, bool full) {
     for (const std::string& name : names) held.push_back((folder / name).string());
     std::sort(held.begin(), held.end());
   }
+  // The bare list starts as the program's does, empty or holding them all; a merge that adds
+  // nothing leaves it as it is, unpainted.
   const auto bare = BareListLike(*w->lstFileList);
-  const bench::Step floor{Emptying(*bare), [&] {
+  if (full) {
+    bare->Show(held, held.size());
+    bench::Settle();
+  }
+  const bench::Step floor{full ? std::function<void()>() : Emptying(*bare), [&] {
                             std::vector<std::string> paths;
                             paths.reserve(names.size());
                             const std::string base = folder.string() + "/";
@@ -166,6 +172,7 @@ int AddAll(bench::WindowWorld& world, std::size_t count, bool full) {
                             merged.reserve(held.size() + paths.size());
                             std::set_union(held.begin(), held.end(), paths.begin(), paths.end(),
                                            std::back_inserter(merged));
+                            if (merged.size() == held.size()) return;
                             bare->Show(std::move(merged), quandor::kMaxListEntries);
                             bench::Settle();
                           }};
