@@ -9,10 +9,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
-#include <QMessageBox>
-#include <QTimer>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -107,7 +107,9 @@ class BareWindow : public QMainWindow {
       const QString caption = QString::fromStdString(quandor::design::Caption(c));
       QWidget* widget = nullptr;
       switch (c.kind) {
-        case Kind::TextBox: widget = new QLineEdit(caption, client); break;
+        case Kind::TextBox:
+          widget = new QLineEdit(caption, client);
+          break;
         case Kind::FileList:
         case Kind::FolderList:
         case Kind::ChosenList: {
@@ -126,14 +128,22 @@ class BareWindow : public QMainWindow {
           widget = box;
           break;
         }
-        case Kind::Button: widget = new QPushButton(caption, client); break;
-        case Kind::Line: break;
-        default: widget = new QLabel(caption, client); break;
+        case Kind::Button:
+          widget = new QPushButton(caption, client);
+          break;
+        case Kind::Line:
+          break;
+        default:
+          widget = new QLabel(caption, client);
+          break;
       }
-      if (widget) widget->setGeometry(Px(c.place.left), Px(c.place.top), Px(c.place.width), Px(c.place.height));
+      if (widget)
+        widget->setGeometry(Px(c.place.left), Px(c.place.top), Px(c.place.width),
+                            Px(c.place.height));
     }
     for (const auto& list : quandor::MainWindowDateLists()) {
-      auto* box = client->findChild<QComboBox*>(QString::fromUtf8(list.box.data(), static_cast<qsizetype>(list.box.size())));
+      auto* box = client->findChild<QComboBox*>(
+          QString::fromUtf8(list.box.data(), static_cast<qsizetype>(list.box.size())));
       if (!box) continue;
       for (const std::string& choice : quandor::design::DateChoices(list)) {
         box->addItem(QString::fromStdString(choice));
@@ -142,7 +152,8 @@ class BareWindow : public QMainWindow {
     QMenu* menu = nullptr;
     for (const auto& entry : design.menus) {
       if (!entry.visible) continue;
-      const QString caption = QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size()));
+      const QString caption =
+          QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size()));
       if (entry.level == 0) {
         menu = menuBar()->addMenu(caption);
       } else if (menu) {

@@ -13,9 +13,9 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -159,16 +159,16 @@ inline void Report(const std::string& work, std::size_t entries, const Result& r
   for (std::size_t f = 0; f < r.floors.size(); ++f) {
     char range[32];
     std::snprintf(range, sizeof range, "%.2f-%.2f", r.lowest[f], r.highest[f]);
-    std::printf("%-34s %9zu %11.2f %11.2f  %-30s %6.2fx %-11s %8.1f %8.1f\n", work.c_str(),
-                entries, r.program, r.floors[f], floorNames[f].c_str(), r.ratios[f], range,
-                r.peakMiB, r.floorPeakMiB[f]);
+    std::printf("%-34s %9zu %11.2f %11.2f  %-30s %6.2fx %-11s %8.1f %8.1f\n", work.c_str(), entries,
+                r.program, r.floors[f], floorNames[f].c_str(), r.ratios[f], range, r.peakMiB,
+                r.floorPeakMiB[f]);
   }
   std::fflush(stdout);
 }
 
 inline void Header() {
-  std::printf("%-34s %9s %11s %11s  %-30s %7s %-11s %8s %8s\n", "work", "entries",
-              "program ms", "floor ms", "floor", "ratio", "range", "peak MiB", "floor MiB");
+  std::printf("%-34s %9s %11s %11s  %-30s %7s %-11s %8s %8s\n", "work", "entries", "program ms",
+              "floor ms", "floor", "ratio", "range", "peak MiB", "floor MiB");
 }
 
 // ---- Folders ----------------------------------------------------------------------------
@@ -184,9 +184,12 @@ enum class Names { Sequential, Random, Japanese };
 
 inline const char* NamesLabel(Names kind) {
   switch (kind) {
-    case Names::Sequential: return "in order";
-    case Names::Random: return "random";
-    case Names::Japanese: return "Japanese";
+    case Names::Sequential:
+      return "in order";
+    case Names::Random:
+      return "random";
+    case Names::Japanese:
+      return "Japanese";
   }
   return "";
 }
@@ -299,7 +302,8 @@ inline std::vector<std::pair<std::string, std::string>> ReadMountTable() {
   std::vector<std::pair<std::string, std::string>> mounts;
   FILE* table = ::setmntent("/proc/self/mounts", "r");
   if (!table) return mounts;
-  while (const mntent* mount = ::getmntent(table)) mounts.emplace_back(mount->mnt_dir, mount->mnt_type);
+  while (const mntent* mount = ::getmntent(table))
+    mounts.emplace_back(mount->mnt_dir, mount->mnt_type);
   ::endmntent(table);
   return mounts;
 }

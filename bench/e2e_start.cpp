@@ -67,15 +67,17 @@ struct Found {
 // The process's viewable top-level windows: its main window and whether a box is up.
 Found Look(const Screen& s, pid_t child, const std::string& title) {
   Found found;
-  Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(s.x, xcb_query_tree(s.x, s.root), nullptr));
+  Reply<xcb_query_tree_reply_t> tree(
+      xcb_query_tree_reply(s.x, xcb_query_tree(s.x, s.root), nullptr));
   if (!tree) return found;
   const xcb_window_t* windows = xcb_query_tree_children(tree.get());
   for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-    Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
-        s.x, xcb_get_window_attributes(s.x, windows[i]), nullptr));
+    Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(s.x, xcb_get_window_attributes(s.x, windows[i]), nullptr));
     if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
     const std::string pid = Property(s, windows[i], s.pid, XCB_ATOM_CARDINAL);
-    if (pid.size() != 4 || *reinterpret_cast<const std::uint32_t*>(pid.data()) != static_cast<std::uint32_t>(child)) {
+    if (pid.size() != 4 ||
+        *reinterpret_cast<const std::uint32_t*>(pid.data()) != static_cast<std::uint32_t>(child)) {
       continue;
     }
     const std::string name = Property(s, windows[i], s.name, s.utf8);
