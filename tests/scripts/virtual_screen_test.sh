@@ -5,6 +5,7 @@
 # connects during the reset, and the Qt program aborts when its connection is refused; the
 # reset is seen here as the loss of a root window property that a client that has left set.
 set -uo pipefail
+# shellcheck source=scripts/lib.sh
 source "$(dirname "$0")/../../scripts/lib.sh"
 for tool in Xvfb xprop; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool not found"; exit 0; }
