@@ -6,15 +6,16 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
+#include <mntent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -75,65 +76,99 @@ struct Step {
   std::function<void()> run;      // timed
 };
 
+// The timed part of a step, kept out of line so that a profile tells it from the untimed.
+[[gnu::noinline]] inline void TimedRun(const Step& step) {
+  step.run();
+  asm volatile("" ::: "memory");  // not a tail call, so the frame stays on the stack
+}
+
 // One run: its time, and the peak memory while it ran raised into `peakMiB`.
 inline double TimeOnce(const Step& step, double& peakMiB) {
   if (step.prepare) step.prepare();
   ResetPeak();
   const auto start = Clock::now();
-  step.run();
+  TimedRun(step);
   const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   peakMiB = std::max(peakMiB, PeakMiB());
   return ms;
 }
 
 struct Result {
-  double program = 0;
-  std::vector<double> floors;
+  double program = 0;          // median time of the program
+  std::vector<double> floors;  // median time of each floor
+  // Per floor, the program's time over the floor's in each round: median and range.
+  std::vector<double> ratios, lowest, highest;
   // The process's peak resident memory while the program ran and while each floor ran; what
   // was resident before (the benchmark's own folders and names, the window) counts in both.
   double peakMiB = 0;
   std::vector<double> floorPeakMiB;
 };
 
+// How many rounds Compare runs: $QUANDOR_BENCH_ROUNDS (scripts/bench sets 9, or 3 for
+// `quick`), else 9.
+inline int Rounds() {
+  const char* text = std::getenv("QUANDOR_BENCH_ROUNDS");
+  const int rounds = text ? std::atoi(text) : 0;
+  return rounds > 0 ? rounds : 9;
+}
+
 // Runs every floor once, then the program once (both untimed warm-ups), then `runs` rounds
-// of program and floors in turn, so a change in the machine's load falls on both alike.
+// of program and floors in turn, so a change in the machine's load falls on both alike. Each
+// round gives one ratio per floor; the report shows their median and range.
+// With $QUANDOR_BENCH_PROFILE=program only the program runs, for a profiler to watch.
 inline Result Compare(int runs, const Step& program, const std::vector<Step>& floors) {
+  const char* only = std::getenv("QUANDOR_BENCH_PROFILE");
+  const bool programOnly = only && std::strcmp(only, "program") == 0;
   Result result;
   result.floorPeakMiB.assign(floors.size(), 0.0);
   ::malloc_trim(0);  // what the setup freed is not counted as resident
-  for (std::size_t f = 0; f < floors.size(); ++f) TimeOnce(floors[f], result.floorPeakMiB[f]);
-  TimeOnce(program, result.peakMiB);
+  if (programOnly) {
+    for (int i = 0; i < runs; ++i) TimeOnce(program, result.peakMiB);
+    runs = 0;
+  }
+  for (std::size_t f = 0; f < floors.size() && !programOnly; ++f) {
+    TimeOnce(floors[f], result.floorPeakMiB[f]);
+  }
+  if (!programOnly) TimeOnce(program, result.peakMiB);
   std::vector<double> programTimes;
-  std::vector<std::vector<double>> floorTimes(floors.size());
+  std::vector<std::vector<double>> floorTimes(floors.size()), ratios(floors.size());
   for (int i = 0; i < runs; ++i) {
-    programTimes.push_back(TimeOnce(program, result.peakMiB));
+    const double ms = TimeOnce(program, result.peakMiB);
+    programTimes.push_back(ms);
     for (std::size_t f = 0; f < floors.size(); ++f) {
-      floorTimes[f].push_back(TimeOnce(floors[f], result.floorPeakMiB[f]));
+      const double floorMs = TimeOnce(floors[f], result.floorPeakMiB[f]);
+      floorTimes[f].push_back(floorMs);
+      ratios[f].push_back(floorMs > 0 ? ms / floorMs : 0.0);
     }
   }
   result.program = Median(programTimes);
-  for (const auto& times : floorTimes) result.floors.push_back(Median(times));
+  for (std::size_t f = 0; f < floors.size(); ++f) {
+    result.floors.push_back(Median(floorTimes[f]));
+    result.ratios.push_back(Median(ratios[f]));
+    const auto [low, high] = std::minmax_element(ratios[f].begin(), ratios[f].end());
+    result.lowest.push_back(low == ratios[f].end() ? 0.0 : *low);
+    result.highest.push_back(high == ratios[f].end() ? 0.0 : *high);
+  }
   return result;
 }
 
-inline int RunsFor(std::size_t entries) {
-  return entries >= 1000000 ? 3 : entries >= 100000 ? 7 : 11;
-}
-
-// One line per program and floor: what was measured, the medians, their ratio, peak memory.
+// One line per program and floor: what was measured, the median times, the median ratio of
+// the rounds and their range, peak memory.
 inline void Report(const std::string& work, std::size_t entries, const Result& r,
                    const std::vector<std::string>& floorNames) {
   for (std::size_t f = 0; f < r.floors.size(); ++f) {
-    const double ratio = r.floors[f] > 0 ? r.program / r.floors[f] : 0.0;
-    std::printf("%-34s %9zu %11.2f %11.2f  %-22s %6.2fx %8.1f %8.1f\n", work.c_str(), entries,
-                r.program, r.floors[f], floorNames[f].c_str(), ratio, r.peakMiB, r.floorPeakMiB[f]);
+    char range[32];
+    std::snprintf(range, sizeof range, "%.2f-%.2f", r.lowest[f], r.highest[f]);
+    std::printf("%-34s %9zu %11.2f %11.2f  %-30s %6.2fx %-11s %8.1f %8.1f\n", work.c_str(), entries,
+                r.program, r.floors[f], floorNames[f].c_str(), r.ratios[f], range, r.peakMiB,
+                r.floorPeakMiB[f]);
   }
   std::fflush(stdout);
 }
 
 inline void Header() {
-  std::printf("%-34s %9s %11s %11s  %-22s %7s %8s %8s\n", "work", "entries", "program ms",
-              "floor ms", "floor", "ratio", "peak MiB", "floor MiB");
+  std::printf("%-34s %9s %11s %11s  %-30s %7s %-11s %8s %8s\n", "work", "entries", "program ms",
+              "floor ms", "floor", "ratio", "range", "peak MiB", "floor MiB");
 }
 
 // ---- Folders ----------------------------------------------------------------------------
@@ -149,9 +184,12 @@ enum class Names { Sequential, Random, Japanese };
 
 inline const char* NamesLabel(Names kind) {
   switch (kind) {
-    case Names::Sequential: return "in order";
-    case Names::Random: return "random";
-    case Names::Japanese: return "Japanese";
+    case Names::Sequential:
+      return "in order";
+    case Names::Random:
+      return "random";
+    case Names::Japanese:
+      return "Japanese";
   }
   return "";
 }
@@ -256,6 +294,18 @@ inline FolderRead ReadFolder(const fs::path& folder) {
   }
   ::closedir(dir);
   return read;
+}
+
+// One read of the mount table, as a program that lists the drives makes: each mount's folder
+// and its file system's type.
+inline std::vector<std::pair<std::string, std::string>> ReadMountTable() {
+  std::vector<std::pair<std::string, std::string>> mounts;
+  FILE* table = ::setmntent("/proc/self/mounts", "r");
+  if (!table) return mounts;
+  while (const mntent* mount = ::getmntent(table))
+    mounts.emplace_back(mount->mnt_dir, mount->mnt_type);
+  ::endmntent(table);
+  return mounts;
 }
 
 // Settles: lets the window events that are waiting run, twice, as a shown window needs.

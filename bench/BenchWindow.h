@@ -6,9 +6,11 @@
 
 #include <memory>
 
+#include "BareWindow.h"
 #include "BenchSupport.h"
 #include "common/SharedState.h"
 #include "qtui/frmQuandorMain.h"
+#include "qtui/toolkit/QtMessageBox.h"
 #include "qtui/toolkit/SystemVolumes.h"
 
 namespace bench {
@@ -16,6 +18,20 @@ namespace bench {
 class NoLauncher : public quandor::Launcher {
  public:
   bool Start(const std::string&, const std::vector<std::string>&) override { return false; }
+};
+
+// The program's own boxes, each shown, drawn and answered as AnswerNextBox does.
+class AnsweredBox : public quandor::MessageBoxService {
+ public:
+  int Show(const std::string& text, int style, const std::string& title) override {
+    ++shown;
+    AnswerNextBox();
+    return real_.Show(text, style, title);
+  }
+  int shown = 0;
+
+ private:
+  quandor::QtMessageBox real_;
 };
 
 struct WindowWorld {
@@ -35,6 +51,9 @@ struct WindowWorld {
   }
   ~WindowWorld() { fs::remove_all(settings); }
 
+  // From now on the windows show real boxes, answered as a user would.
+  void UseRealBoxes() { env.messageBox = &realBox; }
+
   // Builds the window, runs its load handling and shows it.
   std::unique_ptr<quandor::frmQuandorMain> Start() {
     auto window = std::make_unique<quandor::frmQuandorMain>(env, state);
@@ -45,6 +64,7 @@ struct WindowWorld {
 
   fs::path settings;
   YesBox box;
+  AnsweredBox realBox;
   NoLauncher launcher;
   quandor::SystemVolumes volumes;
   quandor::WindowEnvironment env;

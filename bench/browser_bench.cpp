@@ -1,8 +1,11 @@
-// The browser's large-folder work, each against its floor in the same run:
+// The browser's large-folder work, each against its floor in the same run. Every floor ends
+// as the program does, with a bare list view of the same size showing as many rows (one
+// model reset, then painted; bench/BareWindow.h); the moves are also set against the
+// plainest floor, the read (and match) alone:
 //   rebuild KIND N      Enter in the pattern box ("*.txt") over N files named KIND
 //                       (order, random, japanese) vs one readdir + match pass
-//   folder-change N     opening a folder of N files vs one read of it
-//   subfolders N        opening a folder of N sub-folders vs one read of it
+//   folder-change N     opening a folder of N files vs one read of it and of the mount table
+//   subfolders N        opening a folder of N sub-folders vs the same
 //   addall-empty N      "すべて追加" of N listed files into an empty chosen-files list
 //   addall-full N       the same into the list that already holds them all
 //                       (both vs joining the paths and one sorted, duplicate-free merge)
@@ -12,6 +15,7 @@
 #include <cstring>
 
 #include "BenchWindow.h"
+#include "mainwindow/ListError.h"
 #include "qtui/toolkit/ChosenList.h"
 #include "qtui/toolkit/FileList.h"
 #include "qtui/toolkit/FolderList.h"
@@ -44,8 +48,22 @@ void Open(quandor::frmQuandorMain& w, const bench::fs::path& folder) {
   bench::Settle();
 }
 
-bench::Step OneRead(const bench::fs::path& folder) {
-  return {nullptr, [folder] { bench::ReadFolder(folder); }};
+// A bare list view of the size of one of the window's lists, shown beside it.
+std::unique_ptr<bench::BareList> BareListLike(const QWidget& list) {
+  auto bare = std::make_unique<bench::BareList>();
+  bare->view.resize(list.size());
+  bare->view.show();
+  bench::Settle();
+  return bare;
+}
+
+// Empties a bare list and lets it paint, untimed, as the program's list is emptied before
+// each round.
+std::function<void()> Emptying(bench::BareList& bare) {
+  return [&bare] {
+    bare.Show({}, 0);
+    bench::Settle();
+  };
 }
 
 int Rebuild(bench::WindowWorld& world, bench::Names kind, std::size_t count) {
@@ -63,28 +81,52 @@ int Rebuild(bench::WindowWorld& world, bench::Names kind, std::size_t count) {
                               bench::Settle();
                             }};
   std::size_t matched = 0;
-  const bench::Step floor{nullptr, [&] {
-                            matched = 0;
+  const auto bare = BareListLike(*w->File1);
+  const bench::Step floor{Emptying(*bare), [&] {
+                            std::vector<std::string> names;
+                            for (std::string& name : bench::ReadFolder(folder).files) {
+                              if (EndsInTxt(name)) names.push_back(std::move(name));
+                            }
+                            matched = names.size();
+                            bare->Show(std::move(names), quandor::kMaxListEntries);
+                            bench::Settle();
+                          }};
+  const bench::Step plain{nullptr, [&] {
+                            std::size_t count = 0;
                             for (const std::string& name : bench::ReadFolder(folder).files) {
-                              if (EndsInTxt(name)) ++matched;
+                              if (EndsInTxt(name)) ++count;
                             }
                           }};
-  const bench::Result r = bench::Compare(bench::RunsFor(count), program, {floor});
+  const bench::Result r = bench::Compare(bench::Rounds(), program, {floor, plain});
   bench::Report(std::string("rebuild file list, ") + bench::NamesLabel(kind), count, r,
-                {"readdir + match"});
+                {"readdir + match + rows", "readdir + match"});
   if (static_cast<std::size_t>(w->File1->count()) != std::min<std::size_t>(matched, 32767)) {
     std::printf("  (the file list shows %d of %zu matching files)\n", w->File1->count(), matched);
   }
   return 0;
 }
 
+// `subfolders`: the folder holds sub-folders, shown in the folder list, not files.
 int Change(bench::WindowWorld& world, const bench::fs::path& folder, std::size_t count,
-           const std::string& work) {
+           bool subfolders) {
   const auto w = world.Start();
   const bench::fs::path empty = bench::EmptyFolder("empty");
   const bench::Step program{[&] { Open(*w, empty); }, [&] { Open(*w, folder); }};
-  const bench::Result r = bench::Compare(bench::RunsFor(count), program, {OneRead(folder)});
-  bench::Report(work, count, r, {"one read"});
+  const auto bare = subfolders ? BareListLike(*w->Dir1) : BareListLike(*w->File1);
+  const bench::Step floor{Emptying(*bare), [&] {
+                            bench::ReadMountTable();
+                            bench::FolderRead read = bench::ReadFolder(folder);
+                            if (subfolders) {
+                              bare->Show(std::move(read.folders), read.folders.size());
+                            } else {
+                              bare->Show(std::move(read.files), quandor::kMaxListEntries);
+                            }
+                            bench::Settle();
+                          }};
+  const bench::Step plain{nullptr, [&] { bench::ReadFolder(folder); }};
+  const bench::Result r = bench::Compare(bench::Rounds(), program, {floor, plain});
+  bench::Report(subfolders ? "folder of sub-folders shown" : "folder change, files", count, r,
+                {"mounts + 1 read + rows", "one read"});
   return 0;
 }
 
@@ -113,7 +155,14 @@ int AddAll(bench::WindowWorld& world, std::size_t count, bool full) {
     for (const std::string& name : names) held.push_back((folder / name).string());
     std::sort(held.begin(), held.end());
   }
-  const bench::Step floor{nullptr, [&] {
+  // The bare list starts as the program's does, empty or holding them all; a merge that adds
+  // nothing leaves it as it is, unpainted.
+  const auto bare = BareListLike(*w->lstFileList);
+  if (full) {
+    bare->Show(held, held.size());
+    bench::Settle();
+  }
+  const bench::Step floor{full ? std::function<void()>() : Emptying(*bare), [&] {
                             std::vector<std::string> paths;
                             paths.reserve(names.size());
                             const std::string base = folder.string() + "/";
@@ -123,10 +172,13 @@ int AddAll(bench::WindowWorld& world, std::size_t count, bool full) {
                             merged.reserve(held.size() + paths.size());
                             std::set_union(held.begin(), held.end(), paths.begin(), paths.end(),
                                            std::back_inserter(merged));
+                            if (merged.size() == held.size()) return;
+                            bare->Show(std::move(merged), quandor::kMaxListEntries);
+                            bench::Settle();
                           }};
-  const bench::Result r = bench::Compare(bench::RunsFor(count), program, {floor});
+  const bench::Result r = bench::Compare(bench::Rounds(), program, {floor});
   bench::Report(full ? "add all into a full list" : "add all into an empty list", listed, r,
-                {"join + sorted merge"});
+                {"join + sorted merge + rows"});
   if (static_cast<std::size_t>(w->lstFileList->count()) != listed) {
     std::printf("  (the chosen-files list holds %d of %zu files)\n", w->lstFileList->count(),
                 listed);
@@ -151,10 +203,10 @@ int main(int argc, char** argv) {
   bench::WindowWorld world(bench::EmptyFolder("empty"));
   if (work == "rebuild") return Rebuild(world, KindNamed(argc > 3 ? argv[2] : "order"), count);
   if (work == "folder-change") {
-    return Change(world, FilesOf(bench::Names::Random, count), count, "folder change, files");
+    return Change(world, FilesOf(bench::Names::Random, count), count, false);
   }
   if (work == "subfolders") {
-    return Change(world, bench::SubfolderFolder(count), count, "folder of sub-folders shown");
+    return Change(world, bench::SubfolderFolder(count), count, true);
   }
   if (work == "addall-empty") return AddAll(world, count, false);
   if (work == "addall-full") return AddAll(world, count, true);

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
                             const std::size_t shown = std::min(kept.size(), kListLimit);
                             std::partial_sort(kept.begin(), kept.begin() + shown, kept.end(), less);
                           }};
-  const bench::Result r = bench::Compare(bench::RunsFor(count), program, {floor});
+  const bench::Result r = bench::Compare(bench::Rounds(), program, {floor});
   bench::Report("fold+match " + patternText + ", " + bench::NamesLabel(kind), count, r,
                 {"fnmatch + partial sort"});
   if (matched != floorMatched) {

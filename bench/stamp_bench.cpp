@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
                             ::waitpid(child, &status, 0);
                             touched = touched && WIFEXITED(status) && WEXITSTATUS(status) == 0;
                           }};
-  const bench::Result r = bench::Compare(bench::RunsFor(count), program, {six, loop, touch});
+  const bench::Result r = bench::Compare(bench::Rounds(), program, {six, loop, touch});
   bench::Report("stamp main job", count, r,
                 {"six calls by full path", "open+futimens+close", "coreutils touch"});
   if (!stamped || world.box.shown == 0) std::printf("  (the main job did not stamp every file)\n");

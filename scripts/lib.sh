@@ -36,19 +36,30 @@ quandor_version() {
 }
 
 # start_virtual_screen: starts Xvfb (1024 x 768) on a free display number, exports DISPLAY
-# and sets xvfb_pid; the caller stops it.
+# and sets xvfb_pid once the server takes connections; the caller stops it. Xvfb picks the
+# number itself (-displayfd), so two scripts starting at once never share one. -noreset:
+# an X server otherwise resets whenever its last client leaves, and a program that connects
+# during the reset is refused (Qt then aborts); between two programs started one after the
+# other there is such a moment.
 start_virtual_screen() {
-  local number=99
-  while [ -e "/tmp/.X${number}-lock" ]; do number=$((number + 1)); done
-  Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  local fifo
+  fifo="$(mktemp -u)"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   xvfb_pid=$!
+  local number=""
+  read -r -t 30 number <"$fifo" || true
+  rm -f "$fifo"
+  if [ -z "$number" ]; then
+    echo "Xvfb did not start" >&2
+    return 1
+  fi
   export DISPLAY=":$number"
-  sleep 1
 }
 
 # What building the program and its tests needs on Debian 12.
 QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev unicode-data
-  fonts-ipafont-gothic qt6-translations-l10n xvfb xauth)
+  fonts-ipafont-gothic qt6-translations-l10n xvfb xauth x11-utils)
 
 # What checking the desktop files, building the Debian package (cpack needs `file`) and
 # checking it with lintian need.
@@ -135,7 +146,8 @@ wine_start_screen() {
     while [ -e "/tmp/.X${number}-lock" ]; do number=$((number + 1)); done
     wine_display=":$number"
   fi
-  Xvfb "$wine_display" -screen 0 1280x1024x24 -nolisten tcp -ac >/dev/null 2>&1 &
+  # -noreset: see start_virtual_screen.
+  Xvfb "$wine_display" -screen 0 1280x1024x24 -nolisten tcp -ac -noreset >/dev/null 2>&1 &
   wine_xvfb_pid=$!
 }
 
