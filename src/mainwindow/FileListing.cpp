@@ -102,6 +102,16 @@ std::vector<std::string> NamesOf(const FileMatches& matches) {
   return names;
 }
 
+std::vector<std::string> TakeNamesOf(FileMatches& matches) {
+  if (!matches.sorted || matches.sorted.use_count() != 1) return NamesOf(matches);
+  std::vector<std::string> names;
+  names.reserve(matches.sorted->places.size());
+  for (const std::size_t place : matches.sorted->places) {
+    names.push_back(std::move(matches.contents->files[place]));
+  }
+  return names;
+}
+
 ListedOrigins OriginsOf(const FileMatches& matches) {
   ListedOrigins origins;
   if (!matches.sorted) return origins;
@@ -124,10 +134,10 @@ FileListing ListFilesForSpec(std::string_view spec, std::size_t limit, MoveMemor
   listing.folder = std::move(matches.folder);
   listing.pattern = std::move(matches.pattern);
   if (listing.error) return listing;
-  // The reading may serve later steps of the move, so the names are copies.
-  listing.names = NamesOf(matches);
   listing.origins = OriginsOf(matches);
   listing.matched = matches.sorted->matched;
+  // Within a move the reading may serve its later steps: then the names are copies.
+  listing.names = TakeNamesOf(matches);
   return listing;
 }
 
@@ -169,7 +179,8 @@ FolderView OpenFolder(std::string_view path, VolumeSource* volumes, MoveMemory* 
   view.folder = std::move(rows.folder);
   if (view.error) return view;
   view.subfolders.reserve(rows.places.size());
-  for (const std::size_t place : rows.places) view.subfolders.push_back(rows.contents->folders[place]);
+  for (const std::size_t place : rows.places)
+    view.subfolders.push_back(rows.contents->folders[place]);
   return view;
 }
 

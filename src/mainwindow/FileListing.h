@@ -46,6 +46,11 @@ FileMatches MatchFilesForSpec(std::string_view spec, std::size_t limit = kMaxLis
                               PathStyle style = platform::NativePathStyle());
 // The names the matches stand for, in order.
 std::vector<std::string> NamesOf(const FileMatches& matches);
+// The same, moved out of the reading when `matches` are the last hold on their sorted
+// matches: a move remembers a reading only together with what was matched in it, so then the
+// move has forgotten the reading (it ended, or a box made it read afresh) and no later step
+// can be handed it. Otherwise (a move still running) the names are copied.
+std::vector<std::string> TakeNamesOf(FileMatches& matches);
 // What those names were when the folder was read, by their rows.
 ListedOrigins OriginsOf(const FileMatches& matches);
 

@@ -11,7 +11,10 @@ namespace platform {
 struct FolderContents {
   int error = 0;            // 0, or the platform's error number when the folder cannot be read
   FolderIdentity identity;  // the folder that was read (Linux)
-  std::vector<std::string> files;      // plain names of what is not a folder, hidden left out
+  // Plain names of what is not a folder, hidden left out. Mutable so that the list showing
+  // them can move them out of a shared reading once nothing can read them again
+  // (mainwindow/FileListing.h: TakeNamesOf).
+  mutable std::vector<std::string> files;
   std::vector<std::size_t> fileLinks;  // places in `files` of symbolic links, ascending (Linux)
   std::vector<std::string> folders;    // plain names of sub-folders, hidden left out
 };

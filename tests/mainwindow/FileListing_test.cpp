@@ -119,6 +119,36 @@ TEST(ListFilesForSpecTest, KeepsTheFirstEntriesUpToTheLimit) {
   EXPECT_EQ(listing.names, (std::vector<std::string>{"a", "b", "c"}));
 }
 
+TEST(TakeNamesOfTest, CopiesWhileTheMoveMayStillHandOutTheReadingAndMovesOnceItCannot) {
+  TempDir dir;
+  // Names long enough to live outside the string, so a move leaves the reading's empty.
+  const std::string a = "a-name-longer-than-sixteen.txt", b = "b-name-longer-than-sixteen.doc";
+  dir.Write(b);
+  dir.Write(a);
+  MoveMemory memory;
+  FileMatches texts, again;
+  {
+    const MoveMemory::Scope move(memory);
+    texts = MatchFilesForSpec(GuardedJoin(dir.str(), "*.txt"), kMaxListEntries, &memory);
+    EXPECT_EQ(TakeNamesOf(texts), std::vector<std::string>{a});
+    // A later step of the same move, with another pattern, is handed the same reading whole.
+    FileMatches all = MatchFilesForSpec(GuardedJoin(dir.str(), "*"), kMaxListEntries, &memory);
+    EXPECT_EQ(all.contents, texts.contents);
+    EXPECT_EQ(TakeNamesOf(all), (std::vector<std::string>{a, b}));
+    again = MatchFilesForSpec(GuardedJoin(dir.str(), "*.txt"), kMaxListEntries, &memory);
+    EXPECT_EQ(again.sorted, texts.sorted);
+  }
+  // The move has ended, but `again` still holds the same matches: still a copy.
+  EXPECT_EQ(TakeNamesOf(texts), std::vector<std::string>{a});
+  again = {};
+  EXPECT_EQ(TakeNamesOf(texts), std::vector<std::string>{a});
+  EXPECT_TRUE(texts.contents->files[texts.sorted->places[0]].empty());
+  // Outside a move the reading is the caller's alone.
+  FileMatches alone = MatchFilesForSpec(GuardedJoin(dir.str(), "*.doc"));
+  EXPECT_EQ(TakeNamesOf(alone), std::vector<std::string>{b});
+  EXPECT_TRUE(alone.contents->files[alone.sorted->places[0]].empty());
+}
+
 TEST(OpenFolderTest, GivesTheNormalizedFolderAndItsVisibleSubfolders) {
   TempDir dir;
   dir.Write("Beta/x");

@@ -1,10 +1,12 @@
 #include "qtui/toolkit/FileList.h"
 
-#include "mainwindow/FileListing.h"
+#include <utility>
 
 namespace quandor {
 
 FileList::FileList(QWidget* parent) : SelectableList(parent) {}
+
+FileList::~FileList() { model_->dropBorrowed(); }
 
 ListError FileList::setSpec(const std::string& spec) {
   FileMatches matches = MatchFilesForSpec(spec, limit_, move_);
@@ -12,19 +14,26 @@ ListError FileList::setSpec(const std::string& spec) {
   folder_ = std::move(matches.folder);
   pattern_ = std::move(matches.pattern);
   // A nested rebuild of the same move that lists the same reading with the same pattern gets
-  // the same matches: the list is rebuilt (a reset, the selection gone) without copying them.
-  if (matches.sorted == shown_) {
+  // the same matches: the list is rebuilt (a reset, the selection gone) and nothing is taken.
+  if (matches.sorted == shown_.sorted) {
     resetEntries();
-  } else {
-    replaceEntries(NamesOf(matches), {});
-    origins_ = OriginsOf(matches);
-    shown_ = matches.sorted;
+    return {};
   }
+  origins_ = OriginsOf(matches);
+  // The rows are shown from the reading itself until the names are asked for, which the end
+  // of a move does; by then the move has let go of the reading and they are moved out of it.
+  // The old reading stays alive until the model has let go of it.
+  const FileMatches old = std::exchange(shown_, std::move(matches));
+  model_->borrow({&shown_.contents->files, &shown_.sorted->places, [this] {
+                    std::vector<std::string> names = TakeNamesOf(shown_);
+                    shown_.contents.reset();
+                    return names;
+                  }});
   return {};
 }
 
 void FileList::clearEntries() {
-  shown_.reset();
+  const FileMatches old = std::exchange(shown_, {});
   origins_ = {};
   replaceEntries({}, {});
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "mainwindow/ChosenFiles.h"
+#include "mainwindow/FileListing.h"
 #include "mainwindow/ListError.h"
 #include "mainwindow/MoveMemory.h"
 #include "qtui/toolkit/SelectableList.h"
@@ -16,6 +17,7 @@ namespace quandor {
 class FileList : public SelectableList {
  public:
   explicit FileList(QWidget* parent = nullptr);
+  ~FileList() override;
 
   // Rebuilds the list at once; a refused spec leaves the list as it was.
   ListError setSpec(const std::string& spec);
@@ -28,7 +30,7 @@ class FileList : public SelectableList {
   // What the shown names were when their folder was read.
   const ListedOrigins& origins() const { return origins_; }
   // How many files matched at the last rebuild, those beyond the limit too.
-  std::size_t matched() const { return shown_ ? shown_->matched : 0; }
+  std::size_t matched() const { return shown_.sorted ? shown_.sorted->matched : 0; }
 
   // Within a move the folder is read through this memory (none: read afresh).
   void setMoveMemory(MoveMemory* move) { move_ = move; }
@@ -41,7 +43,7 @@ class FileList : public SelectableList {
   std::string pattern_;
   std::size_t limit_ = kMaxListEntries;
   MoveMemory* move_ = nullptr;
-  std::shared_ptr<const SortedMatches> shown_;  // what the entries were copied from
+  FileMatches shown_;  // what the entries were taken from
   ListedOrigins origins_;
 };
 

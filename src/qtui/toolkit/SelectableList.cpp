@@ -41,13 +41,11 @@ void SelectableList::clearRowSelection() { selectionModel()->clearSelection(); }
 
 void SelectableList::replaceEntries(std::vector<std::string> entries,
                                     const std::vector<std::size_t>& marked) {
-  model_->modify([&](std::vector<std::string>& texts) { texts = std::move(entries); });
+  model_->replace(std::move(entries));
   selectRows(marked);
 }
 
-void SelectableList::resetEntries() {
-  model_->modify([](std::vector<std::string>&) {});
-}
+void SelectableList::resetEntries() { model_->reset(); }
 
 void SelectableList::selectRows(const std::vector<std::size_t>& marked) {
   QItemSelection selection;

@@ -17,7 +17,7 @@ class SelectableList : public QListView {
   explicit SelectableList(QWidget* parent = nullptr);
 
   const std::vector<std::string>& entries() const { return model_->texts(); }
-  std::int16_t count() const { return static_cast<std::int16_t>(model_->texts().size()); }
+  std::int16_t count() const { return static_cast<std::int16_t>(model_->size()); }
 
   // Selected rows, ascending.
   std::vector<std::int16_t> selectedRowNumbers() const;

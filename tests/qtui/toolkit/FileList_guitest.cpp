@@ -37,6 +37,43 @@ TEST(FileListTest, ShowsTheFirstEntriesUpToItsLimit) {
   EXPECT_EQ(list.entries(), (std::vector<std::string>{"a", "b", "c", "d"}));
 }
 
+TEST(FileListTest, NestedRebuildsOfOneMoveShowTheirOwnNamesAndTheLastIsKeptAfterIt) {
+  test::TempDir temp;
+  const std::string a = "a-name-longer-than-sixteen.txt", b = "b-name-longer-than-sixteen.doc";
+  for (const std::string& name : {b, a}) temp.Write(name);
+  MoveMemory memory;
+  FileList list;
+  list.setMoveMemory(&memory);
+  const auto row = [&](int r) { return list.model()->index(r, 0).data().toString().toStdString(); };
+  {
+    const MoveMemory::Scope move(memory);
+    ASSERT_FALSE(list.setSpec(temp.str() + "/*.txt"));
+    EXPECT_EQ(list.count(), 1);
+    EXPECT_EQ(row(0), a);
+    EXPECT_EQ(list.entries(), std::vector<std::string>{a});  // asked for within the move
+    ASSERT_FALSE(list.setSpec(temp.str() + "/*"));
+    EXPECT_EQ(row(1), b);
+    ASSERT_FALSE(list.setSpec(temp.str() + "/*.doc"));
+    ASSERT_FALSE(list.setSpec(temp.str() + "/*.txt"));  // the first rebuild's matches again
+    EXPECT_EQ(row(0), a);
+    ASSERT_FALSE(list.setSpec(temp.str() + "/*"));
+    EXPECT_EQ(list.count(), 2);
+  }
+  EXPECT_EQ(list.entries(), (std::vector<std::string>{a, b}));
+  EXPECT_EQ(row(0), a);
+  EXPECT_EQ(list.matched(), 2u);
+  // The next move reads the folder afresh.
+  temp.Write("c.txt");
+  {
+    const MoveMemory::Scope move(memory);
+    ASSERT_FALSE(list.setSpec(temp.str() + "/*.txt"));
+  }
+  EXPECT_EQ(list.entries(), (std::vector<std::string>{a, "c.txt"}));
+  list.clearEntries();
+  EXPECT_EQ(list.count(), 0);
+  EXPECT_TRUE(list.entries().empty());
+}
+
 TEST(FileListTest, ExtendedSelectionAndDoubleClick) {
   test::TempDir temp;
   for (const char* name : {"a", "b", "c", "d"}) temp.Write(name);
