@@ -12,6 +12,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#undef MoveMemory  // windows.h's name for RtlMoveMemory hides the class
 #endif
 
 namespace quandor {
