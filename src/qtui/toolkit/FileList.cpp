@@ -23,19 +23,20 @@ ListError FileList::setSpec(const std::string& spec) {
   // The rows are shown from the reading itself until the names are asked for, which the end
   // of a move does; by then the move has let go of the reading and they are moved out of it.
   // The old reading stays alive until the model has let go of it.
-  const FileMatches old = std::exchange(shown_, std::move(matches));
-  model_->borrow({&shown_.contents->files, &shown_.sorted->places, [this] {
-                    std::vector<std::string> names = TakeNamesOf(shown_);
-                    shown_.contents.reset();
-                    return names;
-                  }});
+  FileMatches old;
+  TextListModel::Borrowed rows{&matches.contents->files, &matches.sorted->places, [this] {
+                                 std::vector<std::string> names = TakeNamesOf(shown_);
+                                 shown_.contents.reset();
+                                 return names;
+                               }};
+  model_->borrow(std::move(rows), [&] { old = std::exchange(shown_, std::move(matches)); });
   return {};
 }
 
 void FileList::clearEntries() {
-  const FileMatches old = std::exchange(shown_, {});
+  replaceEntries({}, {});  // lets go of the rows first
+  shown_ = {};
   origins_ = {};
-  replaceEntries({}, {});
 }
 
 }  // namespace quandor

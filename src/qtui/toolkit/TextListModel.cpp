@@ -46,13 +46,6 @@ void TextListModel::replace(std::vector<std::string> texts) {
   endResetModel();
 }
 
-void TextListModel::borrow(Borrowed rows) {
-  beginResetModel();
-  texts_.clear();
-  borrowed_ = std::move(rows);
-  endResetModel();
-}
-
 void TextListModel::reset() {
   beginResetModel();
   endResetModel();

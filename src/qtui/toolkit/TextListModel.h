@@ -36,9 +36,18 @@ class TextListModel : public QAbstractListModel {
     change(texts_);
     endResetModel();
   }
-  // Replaces the texts with these or with borrowed rows, as one model reset.
+  // Replaces the texts with these, as one model reset.
   void replace(std::vector<std::string> texts);
-  void borrow(Borrowed rows);
+  // Replaces them with borrowed rows, as one model reset; `lend` runs within it, so that what
+  // the rows are borrowed from changes while no view looks.
+  template <typename Lend>
+  void borrow(Borrowed rows, Lend lend) {
+    beginResetModel();
+    lend();
+    texts_.clear();
+    borrowed_ = std::move(rows);
+    endResetModel();
+  }
   // Shows the same rows afresh: one reset, nothing handed over.
   void reset();
   // Lets go of borrowed rows without a reset (their owner is going away).
