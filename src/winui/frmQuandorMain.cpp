@@ -31,12 +31,14 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
       state_(state),
       appTitle_(std::move(appTitle)),
       messages_(std::make_unique<CountingMessageBox>(*environment.messageBox)),
-      move_(std::make_unique<MoveMemory>()) {
+      move_(std::make_unique<MoveReadings>()),
+      volumes_(std::make_unique<MoveVolumes>(*environment.volumes, *move_)) {
+  // The start is one move: the volumes, from the drive list's first filling on, and each
+  // folder it shows are read once.
+  const MoveReadings::Remembering start(*move_);
   const design::WindowSpec& spec = MainWindowDesign();
-  Build(spec, std::string(spec.caption), nullptr, env_.volumes);
+  Build(spec, std::string(spec.caption), nullptr, volumes_.get());
   TakeControls();
-  // The start is one move: each folder it shows is read once.
-  const MoveMemory::Scope start(*move_);
   WireBrowser();
   SetKeyPreview(hwnd(), [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
   Form_Load();
@@ -136,8 +138,8 @@ void frmQuandorMain::ShowCentred() {
 }
 
 void frmQuandorMain::Form_QueryUnload(int& Cancel) {
-  const int answer = messages_->Show(kCloseQuestion, mb::kYesNo | mb::kIconQuestion | mb::kDefaultButton2,
-                                     kMessageTitle);
+  const int answer = messages_->Show(
+      kCloseQuestion, mb::kYesNo | mb::kIconQuestion | mb::kDefaultButton2, kMessageTitle);
   if (answer != mb::kAnswerYes) {
     Cancel = 1;
     return;
@@ -170,8 +172,7 @@ void frmQuandorMain::cmdExec_Click() {
                               return DateBoxTexts{b[0]->Text(), b[1]->Text(), b[2]->Text(),
                                                   b[3]->Text(), b[4]->Text(), b[5]->Text()};
                             },
-                            [this] { dateBoxes[0]->Focus(); },
-                            [this] { cmdAllErase_Click(); }},
+                            [this] { dateBoxes[0]->Focus(); }, [this] { cmdAllErase_Click(); }},
                            *messages_);
 }
 
@@ -218,11 +219,12 @@ void frmQuandorMain::mnu2_0_Click(int Index) {
   if (commands_->Moving()) return;
   state_.AssignKind = Index;
   state_.AssignData = AssignDataFor(Index, browser_->Folder(), txtFileName->Text());
-  frmKeyAsign dialog(state_, *env_.messageBox,
-                     [this](int index, const std::string& caption) {
-                       lblFunction[static_cast<std::size_t>(index)]->SetText(caption);
-                     },
-                     hwnd());
+  frmKeyAsign dialog(
+      state_, *env_.messageBox,
+      [this](int index, const std::string& caption) {
+        lblFunction[static_cast<std::size_t>(index)]->SetText(caption);
+      },
+      hwnd());
   dialog.ShowModal();
 }
 
