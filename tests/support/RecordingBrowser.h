@@ -12,6 +12,7 @@
 #include "mainwindow/BrowserControls.h"
 #include "mainwindow/DriveListState.h"
 #include "mainwindow/FolderListState.h"
+#include "mainwindow/MoveVolumes.h"
 
 namespace quandor::test {
 
@@ -91,12 +92,13 @@ class RecordingBrowser : public BrowserControls {
   };
 
   VolumeSource& volumes_;
+  MoveVolumes moveVolumes_{volumes_, move};  // as a window reads them: once per move
   Views views_{*this};
   bool placing_ = false;  // Place runs no handler
 
  public:
-  DriveListState drives{volumes_, views_};
-  FolderListState folders{volumes_, views_};
+  DriveListState drives{moveVolumes_, views_};
+  FolderListState folders{moveVolumes_, views_};
 
  private:
   MessageBoxService& messages_;

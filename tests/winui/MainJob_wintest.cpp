@@ -1,10 +1,8 @@
 // The main job and the browser as a user drives them on Win32: folders opened, a pattern
 // typed, files added and removed, the date set and applied; a drive that cannot be read; the
 // key preview with the function-key jump.
-#include <gtest/gtest.h>
-#include "winui/toolkit/Win32.h"
-
 #include <commctrl.h>
+#include <gtest/gtest.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -14,6 +12,7 @@
 #include "WinFixture.h"
 #include "support/FileProbe.h"
 #include "winui/frmQuandorMain.h"
+#include "winui/toolkit/Win32.h"
 
 namespace quandor {
 namespace {
@@ -44,7 +43,8 @@ class MainJobTest : public testing::Test {
   // The mouse's double-click on a row, as the list box receives it.
   static void DoubleClickRow(const winui::TextList& list, int row) {
     RECT r{};
-    SendMessageW(list.hwnd(), LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+    SendMessageW(list.hwnd(), LB_GETITEMRECT, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&r));
     const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {
       SendMessageW(list.hwnd(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
@@ -62,6 +62,20 @@ class MainJobTest : public testing::Test {
 };
 
 using Names = std::vector<std::string>;
+
+// A folder opened by the user, and one set from code, are each one move: the volumes are asked
+// for once, however many steps (the folder list, the drive list following it) need them.
+TEST_F(MainJobTest, AFolderChangeAsksForTheVolumesOnce) {
+  auto w = Open();
+  t_.volumes.listings = 0;
+  OpenFolder(*w, work_);
+  ASSERT_EQ(w->Dir1->Path(), work_);
+  EXPECT_EQ(t_.volumes.listings, 1);
+  t_.volumes.listings = 0;
+  ASSERT_FALSE(w->Dir1->SetPath(t_.currentDir));
+  EXPECT_EQ(t_.volumes.listings, 1);
+  EXPECT_TRUE(t_.messages.shown.empty());
+}
 
 TEST_F(MainJobTest, BrowseChooseAndStampFromTheWindow) {
   test::ScopedTimeZone zone("Asia/Tokyo");
@@ -86,13 +100,15 @@ TEST_F(MainJobTest, BrowseChooseAndStampFromTheWindow) {
   EXPECT_TRUE(w->File1->SelectedRows().empty());
   // Add all puts b.txt between them, each path once; a double-click removes b.txt again.
   test::Click(*w->cmdAllAdd);
-  ASSERT_EQ(w->lstFileList->Entries(), (Names{work_ + "\\a.txt", work_ + "\\b.txt", work_ + "\\d.txt"}));
+  ASSERT_EQ(w->lstFileList->Entries(),
+            (Names{work_ + "\\a.txt", work_ + "\\b.txt", work_ + "\\d.txt"}));
   DoubleClickRow(*w->lstFileList, 1);
   EXPECT_EQ(w->lstFileList->Entries(), (Names{work_ + "\\a.txt", work_ + "\\d.txt"}));
 
   // The date typed into the boxes, then "設定開始" and Yes.
   const char* texts[] = {"2001", "2", "3", "9", "05", "07"};
-  for (std::size_t i = 0; i < 6; ++i) SetWindowTextW(w->dateBoxes[i]->hwnd(), winui::Wide(texts[i]).c_str());
+  for (std::size_t i = 0; i < 6; ++i)
+    SetWindowTextW(w->dateBoxes[i]->hwnd(), winui::Wide(texts[i]).c_str());
   t_.messages.Answer(mb::kAnswerYes);
   test::Click(*w->cmdExec);
   const std::vector<ShownBox> boxes = {
