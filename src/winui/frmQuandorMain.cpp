@@ -138,8 +138,8 @@ void frmQuandorMain::ShowCentred() {
 }
 
 void frmQuandorMain::Form_QueryUnload(int& Cancel) {
-  const int answer = messages_->Show(
-      kCloseQuestion, mb::kYesNo | mb::kIconQuestion | mb::kDefaultButton2, kMessageTitle);
+  const int answer = messages_->Show(kCloseQuestion, mb::kYesNo | mb::kIconQuestion | mb::kDefaultButton2,
+                                     kMessageTitle);
   if (answer != mb::kAnswerYes) {
     Cancel = 1;
     return;
@@ -172,7 +172,8 @@ void frmQuandorMain::cmdExec_Click() {
                               return DateBoxTexts{b[0]->Text(), b[1]->Text(), b[2]->Text(),
                                                   b[3]->Text(), b[4]->Text(), b[5]->Text()};
                             },
-                            [this] { dateBoxes[0]->Focus(); }, [this] { cmdAllErase_Click(); }},
+                            [this] { dateBoxes[0]->Focus(); },
+                            [this] { cmdAllErase_Click(); }},
                            *messages_);
 }
 
@@ -219,12 +220,11 @@ void frmQuandorMain::mnu2_0_Click(int Index) {
   if (commands_->Moving()) return;
   state_.AssignKind = Index;
   state_.AssignData = AssignDataFor(Index, browser_->Folder(), txtFileName->Text());
-  frmKeyAsign dialog(
-      state_, *env_.messageBox,
-      [this](int index, const std::string& caption) {
-        lblFunction[static_cast<std::size_t>(index)]->SetText(caption);
-      },
-      hwnd());
+  frmKeyAsign dialog(state_, *env_.messageBox,
+                     [this](int index, const std::string& caption) {
+                       lblFunction[static_cast<std::size_t>(index)]->SetText(caption);
+                     },
+                     hwnd());
   dialog.ShowModal();
 }
 

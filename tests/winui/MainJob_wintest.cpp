@@ -1,18 +1,22 @@
 // The main job and the browser as a user drives them on Win32: folders opened, a pattern
 // typed, files added and removed, the date set and applied; a drive that cannot be read; the
 // key preview with the function-key jump.
-#include <commctrl.h>
 #include <gtest/gtest.h>
+#include "winui/toolkit/Win32.h"
+
+#include <commctrl.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "WinFixture.h"
 #include "support/FileProbe.h"
+#include "support/ScriptedDriveLetters.h"
 #include "winui/frmQuandorMain.h"
-#include "winui/toolkit/Win32.h"
+#include "winui/toolkit/SystemServices.h"
 
 namespace quandor {
 namespace {
@@ -43,8 +47,7 @@ class MainJobTest : public testing::Test {
   // The mouse's double-click on a row, as the list box receives it.
   static void DoubleClickRow(const winui::TextList& list, int row) {
     RECT r{};
-    SendMessageW(list.hwnd(), LB_GETITEMRECT, static_cast<WPARAM>(row),
-                 reinterpret_cast<LPARAM>(&r));
+    SendMessageW(list.hwnd(), LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
     const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {
       SendMessageW(list.hwnd(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
@@ -77,6 +80,31 @@ TEST_F(MainJobTest, AFolderChangeAsksForTheVolumesOnce) {
   EXPECT_TRUE(t_.messages.shown.empty());
 }
 
+// With a network drive whose server is gone and a CD drive beside the one the folders are on,
+// a folder change asks each fixed drive for its label once and the others nothing.
+TEST_F(MainJobTest, AFolderChangeAsksOnlyTheFixedDrivesForLabelsOncePerMove) {
+  test::ScriptedDriveLetters letters;
+  const std::string here = t_.currentDir.substr(0, 3);
+  letters.Add(here[0], {DriveKind::Fixed, "HERE", {}});
+  letters.Add(here[0] == 'Q' ? 'P' : 'Q', {DriveKind::Fixed, "DATA", {}});
+  letters.Add(here[0] == 'N' ? 'O' : 'N', {DriveKind::Remote, {}, "\\\\gone\\share"});
+  letters.Add(here[0] == 'D' ? 'E' : 'D', {DriveKind::CdRom, {}, {}});
+  winui::Win32Volumes volumes(letters);
+  t_.env.volumes = &volumes;
+  auto w = Open();
+  letters.labelQueries.clear();
+  letters.connectionQueries.clear();
+  OpenFolder(*w, work_);
+  ASSERT_EQ(w->Dir1->Path(), work_);
+  std::map<std::string, int> fixedOnce;
+  for (const auto& [root, count] : letters.labelQueries) fixedOnce[root] = 1;
+  EXPECT_EQ(fixedOnce.size(), 2u);
+  EXPECT_EQ(letters.labelQueries, fixedOnce);
+  EXPECT_EQ(letters.connectionQueries.size(), 1u);
+  EXPECT_EQ(w->Drive1->Drive(), here);
+  EXPECT_TRUE(t_.messages.shown.empty());
+}
+
 TEST_F(MainJobTest, BrowseChooseAndStampFromTheWindow) {
   test::ScopedTimeZone zone("Asia/Tokyo");
   if (!zone.reason().empty()) GTEST_SKIP() << zone.reason();
@@ -100,15 +128,13 @@ TEST_F(MainJobTest, BrowseChooseAndStampFromTheWindow) {
   EXPECT_TRUE(w->File1->SelectedRows().empty());
   // Add all puts b.txt between them, each path once; a double-click removes b.txt again.
   test::Click(*w->cmdAllAdd);
-  ASSERT_EQ(w->lstFileList->Entries(),
-            (Names{work_ + "\\a.txt", work_ + "\\b.txt", work_ + "\\d.txt"}));
+  ASSERT_EQ(w->lstFileList->Entries(), (Names{work_ + "\\a.txt", work_ + "\\b.txt", work_ + "\\d.txt"}));
   DoubleClickRow(*w->lstFileList, 1);
   EXPECT_EQ(w->lstFileList->Entries(), (Names{work_ + "\\a.txt", work_ + "\\d.txt"}));
 
   // The date typed into the boxes, then "設定開始" and Yes.
   const char* texts[] = {"2001", "2", "3", "9", "05", "07"};
-  for (std::size_t i = 0; i < 6; ++i)
-    SetWindowTextW(w->dateBoxes[i]->hwnd(), winui::Wide(texts[i]).c_str());
+  for (std::size_t i = 0; i < 6; ++i) SetWindowTextW(w->dateBoxes[i]->hwnd(), winui::Wide(texts[i]).c_str());
   t_.messages.Answer(mb::kAnswerYes);
   test::Click(*w->cmdExec);
   const std::vector<ShownBox> boxes = {
