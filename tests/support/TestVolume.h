@@ -2,7 +2,9 @@
 // A FUSE volume for a test's length (Linux): the helper support/fuse/TestVolume.cpp mounted on
 // a fresh folder, every request it receives written to a log. When it cannot be had (the
 // helper was not built for want of libfuse3, no /dev/fuse, no right to mount) `reason()` says
-// why and the test skips with it.
+// why and the test skips with it. The volume is mounted in a mount namespace of the test's
+// own, so no other process on the machine (another test that reads every volume) meets it.
+#include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -29,6 +31,10 @@ class TestVolume {
     }
     if (!std::filesystem::exists("/dev/fuse")) {
       reason_ = "no /dev/fuse on this machine";
+      return;
+    }
+    if (!PrivateMounts()) {
+      reason_ = "no mount namespace of its own for the FUSE test volume (needs root)";
       return;
     }
     std::filesystem::create_directories(root_);
@@ -68,6 +74,12 @@ class TestVolume {
   }
 
  private:
+  // Once a process: its own copy of the mount table, which mounts do not leave.
+  static bool PrivateMounts() {
+    static const bool made = unshare(CLONE_NEWNS) == 0 &&
+                             mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return made;
+  }
   bool Mounted() const {
     std::ifstream table("/proc/self/mounts");
     std::string line;
