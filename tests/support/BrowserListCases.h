@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "mainwindow/BrowserControls.h"
+#include "mainwindow/BrowserHandlers.h"
 #include "mainwindow/DriveListState.h"
 #include "mainwindow/PathRules.h"
 #include "mainwindow/PathSpec.h"
@@ -33,6 +34,19 @@
 #include "support/TempDir.h"
 
 namespace quandor::test {
+
+// The start of a window's browser: ShowStartFolder, then the lists' callbacks wired to the
+// handlers, as both main windows wire them.
+template <typename DriveList, typename FolderList>
+void StartBrowser(BrowserControls& controls, DriveList& drives, FolderList& folders,
+                  const std::string& folder) {
+  browser::ShowStartFolder(controls, folder);
+  drives.onChange = [&controls] { browser::Drive1_Change(controls); };
+  folders.onChange = [&controls] { browser::Dir1_Change(controls); };
+  folders.onOpenFailed = [&controls](const ListError& error) {
+    browser::Dir1_OpenFailed(controls, error);
+  };
+}
 
 inline bool ListsOnWindows() { return platform::NativePathStyle() == platform::PathStyle::Windows; }
 

@@ -1,7 +1,6 @@
 // The browser cases on the Win32 lists of a window built from the main window's design,
 // wired as the main window wires them.
 #include "WinFixture.h"
-#include "mainwindow/BrowserHandlers.h"
 #include "mainwindow/MainWindowDesign.h"
 #include "mainwindow/MoveVolumes.h"
 #include "support/BrowserListCases.h"
@@ -29,14 +28,7 @@ class Win32Lists {
                   form_.Get<winui::FileList>("File1"), form_.Get<winui::ChosenList>("lstFileList"),
                   boxes, readings_) {}
 
-  void Start(const std::string& folder) {
-    browser::ShowStartFolder(controls_, folder);
-    drives_.onChange = [this] { browser::Drive1_Change(controls_); };
-    folders_.onChange = [this] { browser::Dir1_Change(controls_); };
-    folders_.onOpenFailed = [this](const ListError& error) {
-      browser::Dir1_OpenFailed(controls_, error);
-    };
-  }
+  void Start(const std::string& folder) { StartBrowser(controls_, drives_, folders_, folder); }
   BrowserControls& Controls() { return controls_; }
   std::vector<std::string> DriveCaptions() {
     std::vector<std::string> captions;

@@ -1,5 +1,4 @@
 // The browser cases on the Qt lists, wired as the main window wires them.
-#include "mainwindow/BrowserHandlers.h"
 #include "mainwindow/MoveVolumes.h"
 #include "qtui/toolkit/BrowserWidgets.h"
 #include "qtui/toolkit/PatternBox.h"
@@ -16,14 +15,7 @@ class QtLists {
         folders_(volumes_),
         controls_(drives_, folders_, pattern_, files_, chosen_, boxes, readings_) {}
 
-  void Start(const std::string& folder) {
-    browser::ShowStartFolder(controls_, folder);
-    drives_.onChange = [this] { browser::Drive1_Change(controls_); };
-    folders_.onChange = [this] { browser::Dir1_Change(controls_); };
-    folders_.onOpenFailed = [this](const ListError& error) {
-      browser::Dir1_OpenFailed(controls_, error);
-    };
-  }
+  void Start(const std::string& folder) { StartBrowser(controls_, drives_, folders_, folder); }
   BrowserControls& Controls() { return controls_; }
   std::vector<std::string> DriveCaptions() {
     std::vector<std::string> captions;
