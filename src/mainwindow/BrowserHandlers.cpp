@@ -6,6 +6,7 @@
 
 #include "common/Text.h"
 #include "mainwindow/PathSpec.h"
+#include "mainwindow/ProgramFolder.h"
 #include "platform/PathSeparator.h"
 
 namespace quandor::browser {
@@ -49,6 +50,11 @@ void RecoverDrive(BrowserControls& c, const std::string& savedFolder, const List
   RebuildReported(c, GuardedJoin(c.Folder(), c.Pattern()));
 }
 
+// A count in a limit's box, grouped as the limit beside it ("32,767") is.
+std::string BoxCount(std::size_t count) {
+  return GroupThousands(static_cast<long long>(count), ",");
+}
+
 // Adds what fits of `paths` (in their order) and tells how many did not fit.
 void AddWhatFits(BrowserControls& c, std::vector<std::string> paths) {
   const std::size_t count = c.ChosenEntries().size();
@@ -61,7 +67,7 @@ void AddWhatFits(BrowserControls& c, std::vector<std::string> paths) {
   }
   if (!paths.empty()) c.AddChosen(std::move(paths));
   if (notAdded > 0) {
-    c.Messages().Show(std::string(kListFullText) + "\r" + std::to_string(notAdded) + kNotAddedText,
+    c.Messages().Show(std::string(kListFullText) + "\r" + BoxCount(notAdded) + kNotAddedText,
                       mb::kIconInformation, kMessageTitle);
   }
 }
@@ -104,8 +110,8 @@ ListError RebuildFileList(BrowserControls& c, const std::string& spec) {
   c.Move().AtEnd([&c] {
     if (c.FileMatches() <= c.FileNames().size()) return;
     Tell(c, Fault::TooManyFiles,
-         std::string(kFilesNotShownText) + "\r" +
-             std::to_string(c.FileMatches() - c.FileNames().size()) + kNotShownText,
+         std::string(kFilesNotShownText) + "\r" + BoxCount(c.FileMatches() - c.FileNames().size()) +
+             kNotShownText,
          mb::kIconInformation);
   });
   return error;
@@ -188,11 +194,11 @@ bool GoToPathSpec(BrowserControls& c, const std::string& spec, GoToVariant varia
   return true;
 }
 
-bool ShowStartFolder(BrowserControls& c, const std::string& folder) {
+bool ShowStartFolder(BrowserControls& c, const std::string& folder,
+                     const std::string& programFolder) {
   const MoveReadings::Remembering move(c.Move());
   c.SetPattern("*.*");
-  if (c.SetDrive(folder)) return false;
-  if (c.SetFolder(folder)) return false;
+  if (c.SetDrive(folder) || c.SetFolder(folder)) return GoToProgramFolder(c, programFolder);
   return !RebuildFileList(c, GuardedJoin(c.Folder(), c.Pattern()));
 }
 

@@ -45,9 +45,12 @@ enum class GoToVariant {
 bool GoToPathSpec(BrowserControls& c, const std::string& spec, GoToVariant variant);
 
 // The state when the window opens: the given folder (the process's current one) on its drive
-// with the pattern "*.*". Call it before the change callbacks are wired. False (and the lists
-// left on whatever could be set) when the folder cannot be shown.
-bool ShowStartFolder(BrowserControls& c, const std::string& folder);
+// with the pattern "*.*". A folder that cannot be shown (none, gone, or a path longer than the
+// system takes) gives way to the program's own folder, as a start without a last folder.
+// Call it before the change callbacks are wired. False (and the lists left on whatever could
+// be set) when neither can be shown.
+bool ShowStartFolder(BrowserControls& c, const std::string& folder,
+                     const std::string& programFolder);
 
 // Gives the file list a spec. When the move ends with the list holding fewer files than its
 // folder has matching, it says so. A refusal is left to the caller.

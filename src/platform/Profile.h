@@ -1,6 +1,6 @@
 #pragma once
 // Where the settings file lives and how it is read and replaced: on Windows the Windows
-// directory, GetPrivateProfileStringA and MoveFileExW; on Linux the user's configuration
+// directory, GetPrivateProfileStringW and MoveFileExW; on Linux the user's configuration
 // folder, our own INI lookup and rename. Text is UTF-8 on both sides.
 #include <cstddef>
 #include <string>
@@ -30,8 +30,9 @@ bool PlainFileExists(const std::string& path);
 
 // The settings file of a settings folder, opened for lookups. Linux reads the file once, here:
 // its first kProfileReadLimit bytes up to the last whole line, decoded from UTF-16 or UTF-8
-// (by their byte-order marks), else as UTF-8 when all of it is UTF-8, else as code page 932.
-// Windows asks GetPrivateProfileStringA at every lookup (it keeps the file cached itself), with
+// (by their byte-order marks; in UTF-16 a lone surrogate U+DC80 to U+DCFF gives back the name
+// byte it stands for), else as UTF-8 when all of it is UTF-8, else as code page 932.
+// Windows asks GetPrivateProfileStringW at every lookup (it keeps the file cached itself), with
 // the bare file name when iniDir is the Windows directory.
 class ProfileFile {
  public:

@@ -118,7 +118,7 @@ void frmQuandorMain::CreateBrowser() {
                                               *messages_, *move_);
   commands_ = std::make_unique<MainWindowCommands>(*browser_);
   // The lists open on the process's current folder with "*.*", before any handler is wired.
-  browser::ShowStartFolder(*browser_, env_.currentDir);
+  browser::ShowStartFolder(*browser_, env_.currentDir, env_.programDir);
   Drive1->onChange = [this] { Drive1_Change(); };
   Dir1->onChange = [this] { Dir1_Change(); };
   Dir1->onOpenFailed = [this](const ListError& error) {

@@ -594,6 +594,33 @@ TEST_F(BrowserTest, TwoFaultsWithOneTextInOneMoveAreBothShown) {
   EXPECT_TRUE(jumping.files.empty());
 }
 
+// Both counts of a limit's box are written alike: the limit and what it left out, grouped.
+TEST_F(BrowserTest, TheCountsOfALimitsBoxAreGroupedAlike) {
+  b.Place(work);
+  b.chosenLimit = 0;
+  std::vector<std::string> dropped;
+  for (int i = 0; i < 1234; ++i) dropped.push_back(Join(work, "d" + std::to_string(i)));
+  browser::lstFileList_OLEDragDrop(b, dropped);
+  for (int i = 0; i < 1000; ++i) Write("work/many/m" + std::to_string(i) + ".txt");
+  b.fileLimit = 1;
+  b.Place(Join(work, "many"));
+  int enter = 13;
+  browser::txtFileName_KeyDown(b, enter, 0);
+  EXPECT_EQ(
+      boxes.shown,
+      (std::vector<ShownBox>{
+          {"一覧に追加できるファイルは 32,767 個までです\r1,234 個のファイルは追加されませんでした",
+           64, "ファイルノルバス"},
+          {"表示できるファイルは 32,767 個までです\r999 個のファイルは表示されていません", 64,
+           "ファイルノルバス"}}));
+  boxes.shown.clear();
+  Write("work/many/m1000.txt");
+  enter = 13;
+  browser::txtFileName_KeyDown(b, enter, 0);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.ends_with("\r1,000 個のファイルは表示されていません"));
+}
+
 TEST_F(BrowserTest, AFolderWithMoreMatchesThanTheListHoldsIsToldOncePerMove) {
   const ShownBox told{"表示できるファイルは 32,767 個までです\r1 個のファイルは表示されていません",
                       64, "ファイルノルバス"};

@@ -1,10 +1,14 @@
 // The browser's moves in the whole window, as a user meets them on Linux: a start folder whose
 // name is not UTF-8, a pattern that names a sub-folder, a volume mounted inside a folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,18 +40,30 @@ int RowOf(const FolderList& list, const std::string& path) {
   return it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
 }
 
-TEST(BrowserMoves, AStartFolderWhoseNameIsNotUtf8OpensThereAndIsSavedEmpty) {
+TEST(BrowserMoves, AStartFolderWhoseNameIsNotUtf8OpensThereAndComesBackAtTheNextStart) {
   test::GuiEnvironment t;
   const std::string odd = t.currentDir + "/\xff\xfe-odd";
   std::filesystem::create_directories(std::filesystem::path(odd));
   std::ofstream(std::filesystem::path(odd + "/x.txt")) << "x";
   t.env.currentDir = odd;
-  frmQuandorMain w(t.env, t.state);  // a first start: the settings file is written at once
+  {
+    frmQuandorMain w(t.env, t.state);  // a first start: the settings file is written at once
+    EXPECT_EQ(w.Dir1->path(), odd);
+    EXPECT_EQ(w.File1->entries(), std::vector<std::string>{"x.txt"});
+    EXPECT_EQ(w.Drive1->drive(), test::Utf8(t.root.path()));
+  }
+  // Kept in the UTF-16 form of the file, each byte that is not UTF-8 as a lone surrogate.
+  const std::string saved = ReadAll(platform::SettingsFilePath(t.settingsDir));
+  EXPECT_TRUE(saved.starts_with("\xFF\xFE")) << saved;
+  EXPECT_NE(saved.find(std::string("/\0\xFF\xDC\xFE\xDC-\0o\0d\0d\0", 14)), std::string::npos);
+  EXPECT_TRUE(t.messages.shown.empty());
+
+  // The next start, from another folder, opens the saved one.
+  t.env.currentDir = t.currentDir;
+  SharedState next;
+  frmQuandorMain w(t.env, next);
   EXPECT_EQ(w.Dir1->path(), odd);
   EXPECT_EQ(w.File1->entries(), std::vector<std::string>{"x.txt"});
-  EXPECT_EQ(w.Drive1->drive(), test::Utf8(t.root.path()));
-  const std::string saved = ReadAll(platform::SettingsFilePath(t.settingsDir));
-  EXPECT_NE(saved.find("\r\nLastPath=\r\n"), std::string::npos) << saved;
   EXPECT_TRUE(t.messages.shown.empty());
 }
 
@@ -184,4 +200,46 @@ TEST(BrowserMoves, AKeyWhosePlaceHasGoneSaysSoAfterTheBoxAboutFilesNotShown) {
 }
 
 }  // namespace
+// A folder path longer than the system takes: made one step at a time from the folder below.
+std::string MakeTooLongFolder(const std::string& base) {
+  std::string path = base;
+  int fd = ::open(base.c_str(), O_PATH | O_DIRECTORY);
+  const std::string step(250, 'd');
+  while (path.size() <= PATH_MAX && fd >= 0) {
+    ::mkdirat(fd, step.c_str(), 0700);
+    const int next = ::openat(fd, step.c_str(), O_PATH | O_DIRECTORY);
+    ::close(fd);
+    fd = next;
+    path += "/" + step;
+  }
+  if (fd >= 0) ::close(fd);
+  return path;
+}
+
+TEST(BrowserMoves, AStartFolderThatCannotBeShownGivesWayToTheProgramFolder) {
+  test::GuiEnvironment t;
+  std::ofstream(std::filesystem::path(t.programDir + "/p.txt")) << "p";
+  for (const std::string& start :
+       {std::string(), MakeTooLongFolder(t.currentDir), t.currentDir + "/gone"}) {
+    std::filesystem::remove(platform::SettingsFilePath(t.settingsDir));
+    t.env.currentDir = start;
+    frmQuandorMain w(t.env, t.state);  // a first start: the settings file is written at once
+    EXPECT_EQ(w.Dir1->path(), t.programDir) << start.size();
+    EXPECT_EQ(w.File1->entries(), std::vector<std::string>{"p.txt"});
+    const std::string saved = ReadAll(platform::SettingsFilePath(t.settingsDir));
+    EXPECT_NE(saved.find("\r\nLastPath=" + t.programDir + "/*.*\r\n"), std::string::npos) << saved;
+    EXPECT_TRUE(t.messages.shown.empty());
+  }
+}
+
+TEST(BrowserMoves, AStartWithNoFolderToShowSavesNoLastFolder) {
+  test::GuiEnvironment t;
+  t.env.currentDir = "";
+  t.env.programDir = "";
+  frmQuandorMain w(t.env, t.state);
+  EXPECT_EQ(w.Dir1->path(), "");
+  const std::string saved = ReadAll(platform::SettingsFilePath(t.settingsDir));
+  EXPECT_NE(saved.find("\r\nLastPath=\r\n"), std::string::npos) << saved;
+}
+
 }  // namespace quandor

@@ -7,11 +7,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/EscapedUtf16.h"
 #include "platform/PathSeparator.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "settings/RecordingWindow.h"
 #include "support/Numbered.h"
+#include "support/PlatformFacts.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"
 
@@ -34,6 +36,18 @@ const char kSep = platform::PathSeparator();
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(test::FromUtf8(path), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The file's text as UTF-8, in either of the forms the writer uses: UTF-16LE after its
+// byte-order mark, else the system's code page.
+std::string FileText(const std::string& bytes) {
+  if (!bytes.starts_with("\xFF\xFE")) return platform::FromAnsi(bytes);
+  std::u16string units;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                   static_cast<unsigned char>(bytes[i + 1]) << 8);
+  }
+  return platform::FromEscapedUtf16(units);
 }
 
 // The first line as the system's code page writes it.
@@ -159,9 +173,6 @@ TEST(GetIniFile, ValuesRoundTripWhole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    bool exact = false;
-    platform::ToAnsi(c.value, &exact);
-    if (!exact) continue;  // a Windows code page without these characters writes them empty
     IniFixture f;
     f.state.KeyboardKind = c.keyboardKind;
     f.state.FuncKey[static_cast<std::size_t>(c.key)] = c.value;
@@ -171,9 +182,9 @@ TEST(GetIniFile, ValuesRoundTripWhole) {
     f.window.folder = lastPath.substr(0, cut == 0 || lastPath[cut - 1] == ':' ? cut + 1 : cut);
     f.window.pattern = lastPath.substr(cut + 1);
     PutIniFile(f.state, f.window, f.messages);
-    const std::string line =
-        "\r\nF" + std::to_string(c.key + 1) + "=" + platform::ToAnsi(c.value) + "\r\n";
-    EXPECT_NE(f.FileBytes().find(line), std::string::npos);
+    const std::string line = "\r\nF" + std::to_string(c.key + 1) + "=" + c.value + "\r\n";
+    EXPECT_NE(FileText(f.FileBytes()).find(line), std::string::npos);
+    EXPECT_TRUE(f.messages.shown.empty());
 
     SharedState next;
     next.KeyboardKind = c.keyboardKind;
@@ -212,9 +223,6 @@ TEST(PutIniFile, EveryValueComesBackByteForByte) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    bool exact = false;
-    const std::string bytes = platform::ToAnsi(c.value, &exact);
-    if (!exact) continue;  // a Windows code page without these characters writes them empty
     IniFixture f;
     f.state.FuncKey[0] = c.value;
     f.state.FuncKey[11] = c.value;
@@ -222,7 +230,7 @@ TEST(PutIniFile, EveryValueComesBackByteForByte) {
     f.window.pattern = c.value;
     PutIniFile(f.state, f.window, f.messages);
     if (!c.written.empty()) {
-      EXPECT_NE(f.FileBytes().find("\r\nF1=" + c.written + "\r\n"), std::string::npos);
+      EXPECT_NE(FileText(f.FileBytes()).find("\r\nF1=" + c.written + "\r\n"), std::string::npos);
     }
 
     SharedState next;
@@ -319,44 +327,88 @@ TEST(GetIniFile, EmptyLastPathGoesToTheProgramFolderAndAFailedMoveGivesFalse) {
   }
 }
 
-TEST(PutIniFile, AValueThatWouldAddLinesIsWrittenEmpty) {
+// No line can keep a line end of a value (a Linux folder name may hold one): the value is
+// written empty, the file keeps its 18 lines, and one box names every key left out.
+TEST(PutIniFile, AValueThatWouldAddLinesIsLeftOutAndNamedInOneBox) {
   IniFixture f;
   f.state.FuncKey[0] = "a\rF2=x";
   f.state.FuncKey[1] = "*.txt";
+  f.state.FuncKey[11] = "b\nc";
   f.window.folder = Below(f.dir.str(), "new\nLastPath=elsewhere");
   PutIniFile(f.state, f.window, f.messages);
   const std::string bytes = f.FileBytes();
   EXPECT_NE(bytes.find("\r\nF1=\r\nF2=*.txt\r\n"), std::string::npos);
-  EXPECT_TRUE(bytes.ends_with("\r\nLastPath=\r\n"));
+  EXPECT_TRUE(bytes.ends_with("\r\nF12=\r\n\r\r\n[File]\r\nMakeLogFile=0\r\nLastPath=\r\n"));
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 18);
+  const test::ShownBox box{"次の設定は改行を含むため保存できませんでした\rF1、F12、LastPath", 16,
+                           kMessageTitle};
+  EXPECT_EQ(f.messages.shown, std::vector<test::ShownBox>{box});
 
   RecordingWindow next;
   EXPECT_TRUE(GetIniFile(f.state, next));
   EXPECT_EQ(next.moves, std::vector<std::string>{"program"});
 }
 
-TEST(PutIniFile, AValueTheCodePageCannotHoldIsWrittenEmpty) {
-  IniFixture f;
-  const std::string emoji = "*\xF0\x9F\x98\x80.txt";  // U+1F600, in no ANSI code page
-  f.state.FuncKey[0] = emoji;
-  bool exact = false;
-  platform::ToAnsi(emoji, &exact);
-  PutIniFile(f.state, f.window, f.messages);
-  const std::string line = exact ? "\r\nF1=" + emoji + "\r\n" : "\r\nF1=\r\n";
-  EXPECT_NE(f.FileBytes().find(line), std::string::npos);
-}
+// Names made on a Mac (U+301C), accented or with an emoji, and on Linux one whose bytes are
+// not UTF-8 (Shift_JIS from an unpacked archive), bound to F4 and left as the last folder, come
+// back at the next start. Where the code page holds every value the file is in the code page,
+// byte for byte as always; otherwise it is UTF-16LE with a byte-order mark.
+TEST(PutIniFile, NamesOutsideTheCodePageComeBack) {
+  struct Case {
+    const char* what;
+    std::string name;
+    bool inCp1252, inCp932, inUtf8;
+  };
+  const std::string sjis = "\x83\x5C\x83\x74\x83\x67";  // ソフト in Shift_JIS
+  std::vector<Case> cases = {
+      {"wave dash U+301C",
+       "wave\xE3\x80\x9C"
+       "dash",
+       false, false, true},
+      {"cafe with an acute e", "caf\xC3\xA9", true, false, true},
+      {"an emoji", "smile\xF0\x9F\x98\x80", false, false, true},
+  };
+  if (kSep == '/') cases.push_back({"Shift_JIS bytes", sjis, false, false, false});
+  const unsigned codePage = test::AnsiCodePage();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    IniFixture f;
+    const std::string folder = Below(f.dir.str(), c.name);
+    const std::string binding = Below(folder, "*.txt");
+    f.state.FuncKey[3] = binding;
+    f.window.folder = folder;
+    PutIniFile(f.state, f.window, f.messages);
+    EXPECT_TRUE(f.messages.shown.empty());
 
-#ifndef _WIN32
-TEST(PutIniFile, AFolderNameThatIsNotUtf8IsWrittenEmpty) {
-  IniFixture f;
-  f.window.folder = Below(f.dir.str(), "caf\xE9");
-  f.state.FuncKey[0] = f.window.folder + "/*.*";
-  PutIniFile(f.state, f.window, f.messages);
-  const std::string bytes = f.FileBytes();
-  EXPECT_NE(bytes.find("\r\nF1=\r\n"), std::string::npos);
-  EXPECT_TRUE(bytes.ends_with("\r\nLastPath=\r\n"));
+    const bool inCodePage = codePage == 1252  ? c.inCp1252
+                            : codePage == 932 ? c.inCp932
+                                              : codePage == 65001 && c.inUtf8;
+    const std::string bytes = f.FileBytes();
+    if (inCodePage) {
+      EXPECT_FALSE(bytes.starts_with("\xFF\xFE"));
+      EXPECT_NE(bytes.find("\r\nF4=" + platform::ToAnsi(binding) + "\r\n"), std::string::npos);
+    } else {
+      ASSERT_TRUE(bytes.starts_with("\xFF\xFE")) << "code page " << codePage;
+      const std::string text = FileText(bytes);
+      EXPECT_TRUE(text.starts_with(std::string(kCommentUtf8) + "\r\n[Function Key]\r\nF1=\r\n"));
+      EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 18);
+    }
+    if (c.name == sjis) {
+      // Each byte that is not UTF-8 is the lone surrogate U+DC00 + byte; ASCII stays itself.
+      const std::string units("\x83\xDC\x5C\x00\x83\xDC\x74\x00\x83\xDC\x67\x00", 12);
+      EXPECT_NE(bytes.find(units), std::string::npos);
+    }
+
+    SharedState next;
+    next.IniDir = f.state.IniDir;
+    RecordingWindow window;
+    EXPECT_TRUE(GetIniFile(next, window));
+    EXPECT_EQ(next.FuncKey[3], binding);
+    EXPECT_EQ(window.labels[3], " " + binding);
+    EXPECT_EQ(window.labels[2], kUnregistered);
+    EXPECT_EQ(window.moves, std::vector<std::string>{"spec:" + Below(folder, "*.*")});
+  }
 }
-#endif
 
 void ExpectOneSaveFailedBox(const ScriptedMessageBox& messages, const std::string& path) {
   ASSERT_EQ(messages.shown.size(), 1u);

@@ -103,11 +103,11 @@ TEST(ProfileFile, FollowsTheRulesOfTheIniForm) {
 
 // A file from a Japanese Windows machine in each form Windows reads. Line 1 in code page 932
 // (3B C9 D9 ...) is not UTF-8, so the whole file is code page 932, and F3's ﾃｨ (C3 A8) stays
-// ﾃｨ although those two bytes alone would be UTF-8.
+// ﾃｨ although those two bytes alone would be UTF-8. A file with a byte-order mark is read as
+// Unicode whatever the code page.
 TEST(ProfileFile, ReadsTheEncodingsOfAWindowsFile) {
   const std::string lastPath = "C:\\\xE3\x82\xBD\xE3\x83\x95\xE3\x83\x88\\*.*";  // C:\ソフト\*.*
   const std::string halfWidth = "\xEF\xBE\x83\xEF\xBD\xA8";                      // ﾃｨ
-  if (!kLinux && test::AnsiCodePage() != 932) GTEST_SKIP() << "the ANSI code page is not 932";
   // ソ is 83 5C: its second byte is the backslash, which must not split or change it.
   const std::string cp932 =
       "\x3B\xC9\xD9\xCA\xDE\xBD\r\n[Function Key]\r\nF3=\xC3\xA8\r\n\r\r\n[File]\r\n"
@@ -123,21 +123,48 @@ TEST(ProfileFile, ReadsTheEncodingsOfAWindowsFile) {
   struct Case {
     const char* what;
     std::string bytes;
-    bool linuxOnly;
+    bool linuxOnly, needsCp932;
   };
   const Case cases[] = {
-      {"code page 932", cp932, false},
-      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + utf8, false},
-      {"UTF-16LE with a byte-order mark", utf16, false},
-      {"UTF-8 without a mark (Windows reads it in its code page)", utf8, true},
+      {"code page 932", cp932, false, true},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + utf8, false, false},
+      {"UTF-16LE with a byte-order mark", utf16, false, false},
+      {"UTF-8 without a mark (Windows reads it in its code page)", utf8, true, false},
   };
   for (const Case& c : cases) {
     if (c.linuxOnly && !kLinux) continue;
+    if (c.needsCp932 && !kLinux && test::AnsiCodePage() != 932) continue;
     SCOPED_TRACE(c.what);
     TempDir dir;
     dir.Write("Quandor.Ini", c.bytes);
     EXPECT_EQ(Lookup(dir.str(), "File", "LastPath"), lastPath);
     EXPECT_EQ(Lookup(dir.str(), "Function Key", "F3"), halfWidth);
+  }
+}
+
+// In a UTF-16 file the lone surrogates U+DC80 to U+DCFF stand for the bytes of a Linux name
+// that is not UTF-8, and give them back there; Windows names hold no such bytes, and there (as
+// with any other unpaired surrogate on both) the reader gives U+FFFD.
+TEST(ProfileFile, ReadsLoneSurrogatesOfAUtf16File) {
+  const std::string replacement = "\xEF\xBF\xBD";
+  struct Case {
+    std::u16string value;
+    std::string onLinux, onWindows;
+  };
+  const Case cases[] = {
+      {u"a\xDC83\\\xDCFFz", "a\x83\\\xFFz", "a" + replacement + "\\" + replacement + "z"},
+      {u"\xD800x\xDC7F", replacement + "x" + replacement, replacement + "x" + replacement},
+      {u"\xD83D\xDE00", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // a pair stays one character
+  };
+  for (const Case& c : cases) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : u"[File]\r\nLastPath=" + c.value + u"\r\n") {
+      bytes += static_cast<char>(unit & 0xFF);
+      bytes += static_cast<char>(unit >> 8);
+    }
+    TempDir dir;
+    dir.Write("Quandor.Ini", bytes);
+    EXPECT_EQ(Lookup(dir.str(), "File", "LastPath"), kLinux ? c.onLinux : c.onWindows);
   }
 }
 
@@ -232,6 +259,8 @@ TEST(GetWinDir, IsTheUsersConfigurationFolderAndIsNotCreated) {
       {nullptr, home.c_str(), home + "/.config/Quandor"},
       {"", home.c_str(), home + "/.config/Quandor"},
       {"relative", home.c_str(), home + "/.config/Quandor"},
+      {nullptr, "/", "/.config/Quandor"},
+      {nullptr, "//", "/.config/Quandor"},
       {nullptr, nullptr, ""},
       {nullptr, "", ""},
   };

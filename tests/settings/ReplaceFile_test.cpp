@@ -11,6 +11,8 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -26,6 +28,7 @@
 #include "platform/Profile.h"
 #include "settings/IniFile.h"
 #include "settings/RecordingWindow.h"
+#include "support/PlatformFacts.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TempDir.h"
 
@@ -126,6 +129,66 @@ TEST(PutIniFile, RemovesOnlyTheTemporaryFilesOfSavesThatHaveGone) {
   EXPECT_EQ(ReadBytes(dir.path() / "Quandor.Ini.2147483644.tmp"), "kept");
 }
 
+// Makes `link` a symbolic link to `target`; the reason it cannot, or "". Wine's own
+// CreateSymbolicLinkW makes nothing, so under Wine the link is the Unix one that ln makes (Wine
+// runs Unix programs too), as another program on the machine would plant it.
+std::string PlantLink(const fs::path& link, const fs::path& target) {
+#ifdef _WIN32
+  if (test::RunningUnderWine()) {
+    using UnixName = char*(CDECL*)(const wchar_t*);
+    const auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void (*)()>(
+        ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!unixName) return "this Wine gives no Unix names";
+    auto quoted = [&](const fs::path& p) {
+      char* name = unixName(p.c_str());
+      const std::string text = name ? std::string(name) : std::string();
+      if (name) ::HeapFree(::GetProcessHeap(), 0, name);
+      return std::wstring(L"\"") + test::FromUtf8(text).wstring() + L"\"";
+    };
+    std::wstring command = L"ln -s " + quoted(target) + L" " + quoted(link);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(L"Z:\\bin\\ln", command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &startup, &process)) {
+      return "cannot start ln through Wine";
+    }
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    // Wine cannot wait for a Unix process: look for the link, for up to ten seconds.
+    for (int i = 0; i < 200 && ::GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) {
+      ::Sleep(50);
+    }
+    return ::GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES ? "" : "ln made no link";
+  }
+  if (!::CreateSymbolicLinkW(link.c_str(), target.c_str(),
+                             SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) {
+    return "making a symbolic link needs developer mode or the privilege to";
+  }
+  return "";
+#else
+  std::error_code error;
+  fs::create_symlink(target, link, error);
+  return error ? error.message() : "";
+#endif
+}
+
+// A link planted under a temporary file's name, to a file elsewhere, is not a temporary file:
+// the clean-up leaves the link, and what it leads to, alone.
+TEST(PutIniFile, TheCleanUpLeavesALinkOfATemporaryFilesNameAlone) {
+  TempDir dir;
+  const fs::path config = dir.path() / "config";
+  fs::create_directory(config);
+  const std::string target = dir.Write("elsewhere/precious.txt", "precious");
+  const std::string why = PlantLink(config / "Quandor.Ini.2147483646.tmp", test::FromUtf8(target));
+  if (!why.empty()) GTEST_SKIP() << why;
+  Save save(config);
+  save.Run();
+  EXPECT_TRUE(save.messages.shown.empty());
+  EXPECT_EQ(ReadBytes(test::FromUtf8(target)), "precious");
+  EXPECT_EQ(Names(config), (std::vector<std::string>{"Quandor.Ini", "Quandor.Ini.2147483646.tmp"}));
+}
+
 // A settings file marked read-only (on Linux: no write permission bit for anyone, even for
 // root), or on Windows hidden or system, cannot be written: the save says so and the file stays
 // byte for byte, with its mark.
@@ -217,6 +280,49 @@ TEST(PutIniFile, AKilledSaveLeavesTheOldFileAndNoLitter) {
   EXPECT_TRUE(save.messages.shown.empty());
   EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"Quandor.Ini"});
   EXPECT_EQ(ReadBytes(dir.path() / "Quandor.Ini"), save.Layout());
+}
+
+// Root saving a user's settings (sudo -E) gives the new file the old one's owner, group and
+// mode, so the user's own later saves still succeed.
+TEST(PutIniFile, KeepsTheFilesOwnerGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  const passwd* user = ::getpwnam("nobody");
+  if (!user) GTEST_SKIP() << "there is no user nobody";
+  const uid_t uid = user->pw_uid;
+  const gid_t gid = user->pw_gid;
+  TempDir dir;
+  ASSERT_EQ(::chown(dir.path().c_str(), uid, gid), 0);
+  const fs::path ini = dir.path() / "Quandor.Ini";
+  dir.Write("Quandor.Ini", "[File]\r\n");
+  ASSERT_EQ(::chown(ini.c_str(), uid, gid), 0);
+  ASSERT_EQ(::chmod(ini.c_str(), 0640), 0);
+
+  Save save(dir.path());
+  save.Run();
+  EXPECT_TRUE(save.messages.shown.empty());
+  struct stat st {};
+  ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, uid);
+  EXPECT_EQ(st.st_gid, gid);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(ReadBytes(ini), save.Layout());
+
+  // The user saves next.
+  save.state.FuncKey[0] = "*.user";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(2);
+    if (::access(dir.path().c_str(), W_OK | X_OK) != 0) ::_exit(3);
+    save.Run();
+    ::_exit(save.messages.shown.empty() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "the temporary folder is out of nobody's reach";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the user's save failed";
+  EXPECT_EQ(ReadBytes(ini), save.Layout());
 }
 
 // What the settings file's name is, for the cases where nothing may be replaced.

@@ -40,7 +40,7 @@ namespace quandor::test {
 template <typename DriveList, typename FolderList>
 void StartBrowser(BrowserControls& controls, DriveList& drives, FolderList& folders,
                   const std::string& folder) {
-  browser::ShowStartFolder(controls, folder);
+  browser::ShowStartFolder(controls, folder, folder);
   drives.onChange = [&controls] { browser::Drive1_Change(controls); };
   folders.onChange = [&controls] { browser::Dir1_Change(controls); };
   folders.onOpenFailed = [&controls](const ListError& error) {

@@ -54,7 +54,7 @@ std::string WindowsDirectory() {
     base = config;
   } else if (const char* home = std::getenv("HOME"); home && home[0] != '\0') {
     base = std::string(home);
-    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    while (!base.empty() && base.back() == '/') base.pop_back();  // HOME=/ gives "/.config"
     base += "/.config";
   } else {
     return {};

@@ -5,9 +5,9 @@
 #include <iconv.h>
 
 #include <cerrno>
-#include <cstdint>
 
 #include "common/Text.h"
+#include "platform/EscapedUtf16.h"
 #include "platform/Profile.h"
 
 namespace platform::posix {
@@ -32,50 +32,17 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
-// UTF-16 code units to UTF-8; an unpaired surrogate becomes U+FFFD, an odd last byte is dropped.
+// UTF-16 code units to UTF-8; a lone surrogate U+DC80 to U+DCFF gives back the name byte it
+// stands for, any other unpaired one becomes U+FFFD; an odd last byte is dropped.
 std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
-  auto unit = [&](std::size_t i) -> std::uint32_t {
+  std::u16string units;
+  units.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
     const auto a = static_cast<unsigned char>(bytes[i]);
     const auto b = static_cast<unsigned char>(bytes[i + 1]);
-    return bigEndian ? (a << 8 | b) : (b << 8 | a);
-  };
-  std::string out;
-  out.reserve(bytes.size());
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const std::uint32_t u = unit(i);
-    if (u >= 0xD800 && u <= 0xDBFF && i + 3 < bytes.size()) {
-      const std::uint32_t low = unit(i + 2);
-      if (low >= 0xDC00 && low <= 0xDFFF) {
-        AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-        i += 2;
-        continue;
-      }
-    }
-    if (u >= 0xD800 && u <= 0xDFFF) {
-      out += kReplacement;
-    } else {
-      AppendUtf8(out, u);
-    }
+    units += static_cast<char16_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
   }
-  return out;
+  return FromEscapedUtf16(units);
 }
 
 // Code page 932 as Windows has it ("\" stays "\"); a byte it cannot decode becomes U+FFFD.

@@ -132,13 +132,29 @@ void RemoveStaleTempFiles(const std::string& target) {
     const std::string path = folder + "/" + entry->d_name;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) continue;
+    // Only a plain file that no save holds, and only while the name still is that file: unlink
+    // removes a name and never follows a link, so what a name leads to is never touched.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    struct stat now {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(path.c_str(), &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino) {
       ::unlink(path.c_str());
     }
     ::close(fd);
   }
   ::closedir(dir);
+}
+
+// The new file takes the old one's owner, group and permission bits, so that a save by root
+// (sudo -E) leaves the user's file the user's. Each is taken where the system lets this process
+// give it: an ordinary user keeps the owner, and may give only a group of its own.
+void KeepOwnerAndMode(int fd, const struct stat& old) {
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+      ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    // Neither: the new file stays this process's, in its own group, as any new file would.
+  }
+  // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
+  ::fchmod(fd, old.st_mode & 07777);
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -162,19 +178,19 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, int&
   RemoveStaleTempFiles(target);
 
   // One name per process next to the target, so the rename stays inside one folder; the lock
-  // tells other saves that it is in use.
+  // tells other saves that it is in use. While an old file is there, the new one is the owner's
+  // alone until it has taken the old one's owner and mode.
+  struct stat old {};
+  const bool hasOld = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   const std::string temp = TempFileName(target, ::getpid());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        hasOld ? 0600 : 0666);
   if (fd < 0) {
     errorNumber = errno;
     return false;
   }
   bool ok = ::flock(fd, LOCK_EX) == 0;
-  // The new file keeps the old one's permissions.
-  struct stat old {};
-  if (ok && ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    ::fchmod(fd, old.st_mode & 07777);
-  }
+  if (ok && hasOld) KeepOwnerAndMode(fd, old);
   ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   int error = ok ? 0 : errno;
   if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false, error = errno;

@@ -1,4 +1,4 @@
-// The settings file on Windows: the Windows directory, GetPrivateProfileStringA, and
+// The settings file on Windows: the Windows directory, GetPrivateProfileStringW, and
 // replacement by MoveFileExW.
 #include "platform/Profile.h"
 
@@ -14,7 +14,7 @@
 namespace platform {
 namespace {
 
-constexpr const char* kBareFileName = "Quandor.Ini";
+constexpr const wchar_t* kBareFileName = L"Quandor.Ini";
 // The largest value a profile lookup can deliver, so values come back whole.
 constexpr DWORD kProfileBufferSize = 32767;
 
@@ -64,24 +64,103 @@ bool SameFolder(const std::string& a, const std::string& b) {
                                 static_cast<int>(wb.size()), TRUE) == CSTR_EQUAL;
 }
 
-// Removes the temporary files that earlier saves of this file left behind. A save in progress
-// holds its file open without sharing, so only the files whose process has gone can go.
+// The name the system gives an open file or folder, from its volume's root ("\\users\\x");
+// empty when it gives none. A file opened through a link under Wine shows its target's name.
+std::wstring OpenName(HANDLE handle) {
+  std::vector<char> buffer(sizeof(FILE_NAME_INFO) + 32768 * sizeof(wchar_t));
+  auto* info = reinterpret_cast<FILE_NAME_INFO*>(buffer.data());
+  if (!::GetFileInformationByHandleEx(handle, FileNameInfo, info,
+                                      static_cast<DWORD>(buffer.size()))) {
+    return {};
+  }
+  return std::wstring(info->FileName, info->FileNameLength / sizeof(wchar_t));
+}
+
+bool SameName(const std::wstring& a, const std::wstring& b) {
+  return ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                                static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+// Whether an open candidate is a plain file of that very name in the folder: not a folder, not
+// a link or other reparse point, and not reached through one (Wine follows a Unix link even when
+// asked not to, and then names its target). For a 32-bit program of a standard user, Windows
+// keeps files written to the Windows folder in the user's VirtualStore copy of it.
+bool IsPlainFileNamed(HANDLE file, const std::wstring& expectedName) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(file, &info) ||
+      (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+    return false;
+  }
+  const std::wstring name = OpenName(file);
+  const std::wstring virtualized = L"\\VirtualStore" + expectedName;
+  return SameName(name, expectedName) ||
+         (name.size() > virtualized.size() &&
+          SameName(name.substr(name.size() - virtualized.size()), virtualized));
+}
+
+// Removes the temporary files that earlier saves of this file left behind. Each is opened
+// without following links and without sharing, which fails while any live process (a save in
+// progress) holds it; only a plain file of its own name is taken, and it is deleted through
+// that handle, so what a name leads to elsewhere is never touched.
 void RemoveStaleTempFiles(const std::string& path) {
   const std::wstring target = Wide(path);
   std::size_t slash = target.size();
   while (slash > 0 && !IsSeparator(target[slash - 1])) --slash;
+  const std::wstring folder = target.substr(0, slash);
   const std::string base = win32::Narrow(target.substr(slash));
+  const HANDLE folderHandle =
+      ::CreateFileW(folder.empty() ? L"." : folder.c_str(), FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (folderHandle == INVALID_HANDLE_VALUE) return;
+  std::wstring folderName = OpenName(folderHandle);
+  ::CloseHandle(folderHandle);
+  if (folderName.empty()) return;
+  if (!IsSeparator(folderName.back())) folderName += L'\\';
+
   WIN32_FIND_DATAW found{};
   const HANDLE search = ::FindFirstFileW((target + L".*.tmp").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
     const std::string name = win32::Narrow(found.cFileName);
-    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !TempFileProcess(base, name)) {
+    if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+        !TempFileProcess(base, name)) {
       continue;
     }
-    ::DeleteFileW((target.substr(0, slash) + found.cFileName).c_str());
+    const HANDLE file =
+        ::CreateFileW((folder + found.cFileName).c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) continue;  // held by a live save, or gone already
+    if (IsPlainFileNamed(file, folderName + found.cFileName)) {
+      FILE_DISPOSITION_INFO dispose{TRUE};
+      ::SetFileInformationByHandle(file, FileDispositionInfo, &dispose, sizeof dispose);
+    }
+    ::CloseHandle(file);
   } while (::FindNextFileW(search, &found));
   ::FindClose(search);
+}
+
+// Another program may hold the settings file for a moment: a save or a reading of the same file
+// at the same time. Windows then refuses to open or replace it, and programs that replace files
+// try again for a short, bounded time (here about one and a half seconds).
+constexpr int kTries = 40;
+
+bool PassingRefusal(DWORD error) {
+  return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+}
+
+// Runs step until it succeeds, it fails otherwise than by a passing refusal, or kTries have
+// been made. 0 on success, else the last error.
+template <class Step>
+DWORD Retried(Step step) {
+  DWORD error = 0;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    if (step()) return 0;
+    error = ::GetLastError();
+    if (!PassingRefusal(error)) break;
+    ::Sleep(attempt < 10 ? 10 : 50);
+  }
+  return error;
 }
 
 }  // namespace
@@ -104,8 +183,8 @@ std::string WindowsDirectory() {
 
 std::string SettingsFilePath(const std::string& iniDir) {
   // An empty folder gives "\Quandor.Ini", the file in the current drive's root.
-  if (!iniDir.empty() && iniDir.back() == '\\') return iniDir + kBareFileName;
-  return iniDir + "\\" + kBareFileName;
+  if (!iniDir.empty() && iniDir.back() == '\\') return iniDir + "Quandor.Ini";
+  return iniDir + "\\Quandor.Ini";
 }
 
 bool PlainFileExists(const std::string& path) {
@@ -119,14 +198,15 @@ ProfileFile::ProfileFile(const std::string& iniDir) : iniDir_(iniDir) {}
 
 std::string ProfileFile::GetString(const std::string& section, const std::string& key) const {
   // The bare name makes the system look in the Windows directory; any other folder is named.
-  const std::string file = iniDir_.empty() || SameFolder(iniDir_, WindowsDirectory())
-                               ? std::string(kBareFileName)
-                               : ToAnsi(SettingsFilePath(iniDir_));
-  std::vector<char> buffer(kProfileBufferSize, '\0');
-  const DWORD count = ::GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(),
-                                                 kProfileBufferSize, file.c_str());
-  if (count == 0) return {};
-  return FromAnsi(std::string(buffer.data(), count));
+  // The wide call reads a file in the ANSI code page as before, and one in UTF-16 with its
+  // byte-order mark as Unicode.
+  const std::wstring file = iniDir_.empty() || SameFolder(iniDir_, WindowsDirectory())
+                                ? std::wstring(kBareFileName)
+                                : Wide(SettingsFilePath(iniDir_));
+  std::vector<wchar_t> buffer(kProfileBufferSize, L'\0');
+  const DWORD count = ::GetPrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(), L"",
+                                                 buffer.data(), kProfileBufferSize, file.c_str());
+  return win32::Narrow(buffer.data(), static_cast<int>(count));
 }
 
 bool ReplaceFileContents(const std::string& path, const std::string& bytes, int& errorNumber) {
@@ -148,24 +228,34 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, int&
 
   RemoveStaleTempFiles(path);
 
-  // One name per process next to the target, so the move stays on one volume. It is open
-  // without sharing until it is moved, which keeps it from other saves' clean-up.
+  // One name per process next to the target, so the move stays on one volume. It is held open
+  // until it has been moved, which keeps it from other saves' clean-up: they open without
+  // sharing. Sharing the deletion lets the move take it; sharing the reading lets a program
+  // read the moved file before this handle closes.
   const std::wstring temp = Wide(TempFileName(path, ::GetCurrentProcessId()));
-  HANDLE file = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = INVALID_HANDLE_VALUE;
+  DWORD error = Retried([&] {
+    file = ::CreateFileW(temp.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                         nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return file != INVALID_HANDLE_VALUE;
+  });
   if (file == INVALID_HANDLE_VALUE) {
-    errorNumber = static_cast<int>(::GetLastError());
+    errorNumber = static_cast<int>(error);
     return false;
   }
-  bool ok = WriteAll(file, bytes) && ::FlushFileBuffers(file);
-  DWORD error = ok ? 0 : ::GetLastError();
-  if (!::CloseHandle(file) && ok) ok = false, error = ::GetLastError();
-  if (ok && !::MoveFileExW(temp.c_str(), target.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    ok = false, error = ::GetLastError();
+  error = WriteAll(file, bytes) && ::FlushFileBuffers(file) ? 0 : ::GetLastError();
+  if (error == 0) {
+    error = Retried([&] {
+      return ::MoveFileExW(temp.c_str(), target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    });
   }
-  if (!ok) {
-    ::DeleteFileW(temp.c_str());
+  if (error != 0) {
+    FILE_DISPOSITION_INFO dispose{TRUE};  // the temporary file goes when the handle closes
+    ::SetFileInformationByHandle(file, FileDispositionInfo, &dispose, sizeof dispose);
+  }
+  ::CloseHandle(file);
+  if (error != 0) {
     errorNumber = static_cast<int>(error);
     return false;
   }

@@ -1,9 +1,9 @@
 #include "qtui/toolkit/ChosenList.h"
 
-#include <QDir>
+#include <sys/stat.h>
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 
@@ -29,9 +29,14 @@ std::vector<std::string> DroppedFiles(const QMimeData& data) {
   std::vector<std::string> files;
   for (const QUrl& url : data.urls()) {
     if (!url.isLocalFile()) continue;
-    const QFileInfo info(url.toLocalFile());
-    if (!info.isFile()) continue;  // folders, and what no longer exists
-    files.push_back(QDir::toNativeSeparators(info.absoluteFilePath()).toStdString());
+    // The name's own bytes, from the address's percent-encoded form: a Linux name need not be
+    // UTF-8, and decoding it to text would name another file or none.
+    const QByteArray path =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    struct stat st {};
+    if (path.isEmpty() || path[0] != '/') continue;
+    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;  // folders, gone
+    files.push_back(path.toStdString());
   }
   return files;
 }

@@ -5,6 +5,11 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "qtui/toolkit/AppIcon.h"
 
 namespace quandor {
 namespace {
@@ -33,12 +38,71 @@ class YesNoOnlyBox : public QMessageBox {
   }
 };
 
+bool AnyWindowOnScreen() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && !widget->isHidden()) return true;
+  }
+  return false;
+}
+
+int ShowNow(QWidget* owner, const std::string& text, int style, const std::string& title);
+
 }  // namespace
 
+// Holds the OK boxes asked for before any window was on screen, and shows them over the first
+// window that comes on screen, once it is there.
+class QtMessageBox::FirstWindow : public QObject {
+ public:
+  struct Box {
+    std::string text;
+    int style;
+    std::string title;
+  };
+  bool Waiting() const { return !seen_ && !AnyWindowOnScreen(); }
+  void Hold(Box box) {
+    if (held_.empty()) qApp->installEventFilter(this);
+    held_.push_back(std::move(box));
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && widget && widget->isWindow()) {
+      seen_ = true;
+      qApp->removeEventFilter(this);
+      QTimer::singleShot(0, widget, [this, widget] {
+        std::vector<Box> boxes = std::move(held_);
+        held_.clear();
+        for (const Box& box : boxes) ShowNow(widget, box.text, box.style, box.title);
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool seen_ = false;
+  std::vector<Box> held_;
+};
+
+QtMessageBox::QtMessageBox() : firstWindow_(std::make_unique<FirstWindow>()) {}
+
+QtMessageBox::~QtMessageBox() = default;
+
 int QtMessageBox::Show(const std::string& text, int style, const std::string& title) {
+  if ((style & 0x0F) != mb::kYesNo && firstWindow_->Waiting()) {
+    firstWindow_->Hold({text, style, title});
+    return mb::kAnswerOk;
+  }
+  return ShowNow(QApplication::activeWindow(), text, style, title);
+}
+
+namespace {
+
+int ShowNow(QWidget* owner, const std::string& text, int style, const std::string& title) {
   QString body = QString::fromStdString(text);
   body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  YesNoOnlyBox box(QApplication::activeWindow());
+  YesNoOnlyBox box(owner);
+  box.setWindowIcon(AppIcon());
   box.setWindowTitle(QString::fromStdString(title));
   box.setTextFormat(Qt::PlainText);  // a path may look like markup; show it as it is
   box.setText(body);
@@ -74,4 +138,5 @@ int QtMessageBox::Show(const std::string& text, int style, const std::string& ti
   return mb::kAnswerOk;
 }
 
+}  // namespace
 }  // namespace quandor

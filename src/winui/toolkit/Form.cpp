@@ -238,15 +238,29 @@ void Form::PressCancel() {
   if (cancelButton_) cancelButton_->Click();
 }
 
-void Form::OnPaint(HDC dc) {
-  for (const DrawnLine& line : lines_) {
-    HPEN pen = CreatePen(PS_SOLID, line.width, line.colour);
-    HGDIOBJ old = SelectObject(dc, pen);
-    MoveToEx(dc, Px(line.ends.x1), Px(line.ends.y1), nullptr);
-    LineTo(dc, Px(line.ends.x2), Px(line.ends.y2));
-    SelectObject(dc, old);
-    DeleteObject(pen);
+void PaintLine(HDC dc, const DrawnLine& line, UINT dpi) {
+  const int x1 = TwipsToPx(line.ends.x1, dpi), y1 = TwipsToPx(line.ends.y1, dpi);
+  const int x2 = TwipsToPx(line.ends.x2, dpi), y2 = TwipsToPx(line.ends.y2, dpi);
+  const int width = std::max(1, MulDiv(line.width, static_cast<int>(dpi), kBaseDpi));
+  if (x1 == x2 || y1 == y2) {
+    // A pen would centre its width on the line and cover the line above it.
+    const RECT band{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + width,
+                    std::max(y1, y2) + width};
+    HBRUSH brush = CreateSolidBrush(line.colour);
+    FillRect(dc, &band, brush);
+    DeleteObject(brush);
+    return;
   }
+  HPEN pen = CreatePen(PS_SOLID, width, line.colour);
+  HGDIOBJ old = SelectObject(dc, pen);
+  MoveToEx(dc, x1, y1, nullptr);
+  LineTo(dc, x2, y2);
+  SelectObject(dc, old);
+  DeleteObject(pen);
+}
+
+void Form::OnPaint(HDC dc) {
+  for (const DrawnLine& line : lines_) PaintLine(dc, line, Dpi());
 }
 
 }  // namespace quandor::winui

@@ -37,6 +37,11 @@ struct DrawnLine {
   int width = 1;  // pixels
 };
 
+// Draws a line at a DPI, its width scaled from 96 dpi. A level or upright line is a band of
+// that width below (or right of) its ends, so two lines one pixel apart both show: an etched
+// rule of a grey line over a wider white one stays two-toned.
+void PaintLine(HDC dc, const DrawnLine& line, UINT dpi);
+
 class Form : public Window {
  public:
   ~Form() override;

@@ -32,7 +32,7 @@ class BrowserWidgetsTest : public ::testing::Test {
     folders = std::make_unique<FolderList>(volumes);
     controls =
         std::make_unique<BrowserWidgets>(*drives, *folders, pattern, files, chosen, boxes, move);
-    ASSERT_TRUE(browser::ShowStartFolder(*controls, work));
+    ASSERT_TRUE(browser::ShowStartFolder(*controls, work, work));
     drives->onChange = [this] { browser::Drive1_Change(*controls); };
     folders->onChange = [this] { browser::Dir1_Change(*controls); };
     pattern.onKeyDown = [this](int& key, int shift) {

@@ -56,6 +56,23 @@ TEST_F(ChosenListTest, ADropOffersItsLocalFilesAsACopy) {
   EXPECT_EQ(offered.size(), 1u);
 }
 
+// A file manager sends the name's bytes percent-encoded: a name that is not UTF-8 is offered
+// as those bytes, never as a lookalike with U+FFFD in its place.
+TEST_F(ChosenListTest, ADroppedNameThatIsNotUtf8IsTheFileNamed) {
+  test::TempDir temp;
+  const std::string odd = temp.Write("bad\xff.txt"), lookalike = temp.Write("bad\uFFFD.txt");
+  const std::string alone = temp.Write("sub/\xfe\xfe.txt");
+  QMimeData data;
+  data.setData("text/uri-list",
+               QByteArray::fromStdString("file://" + temp.str() + "/bad%FF.txt\r\nfile://" +
+                                         temp.str() + "/sub/%FE%FE.txt\r\n"));
+  std::vector<std::vector<std::string>> offered;
+  list.onFilesDropped = [&](const std::vector<std::string>& files) { offered.push_back(files); };
+  EXPECT_EQ(test::DragAndDrop(*list.viewport(), data, Qt::CopyAction), Qt::CopyAction);
+  EXPECT_EQ(offered, (std::vector<std::vector<std::string>>{{odd, alone}}));
+  EXPECT_NE(odd, lookalike);
+}
+
 TEST_F(ChosenListTest, AddsBySortedMergeWithoutRegardToCase) {
   list.add({"/d/b", "/d/D"});
   list.add({"/d/a", "/d/c", "/d/B"});

@@ -8,13 +8,17 @@
 #include <functional>
 
 #include "common/MessageBox.h"
+#include "qtui/toolkit/AppIcon.h"
 #include "qtui/toolkit/QtMessageBox.h"
 
 namespace quandor {
 namespace {
 
-// Shows a box and, once it is up, runs `act` on it; gives the box's answer.
+// Shows a box over a window on screen and, once the box is up, runs `act` on it; gives the
+// box's answer.
 int ShowAndAct(int style, const std::function<void(QMessageBox&)>& act) {
+  QWidget window;
+  window.show();
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
@@ -66,6 +70,54 @@ TEST(QtMessageBox, EscClosesAnOkBox) {
   EXPECT_EQ(
       ShowAndAct(mb::kIconError, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }),
       mb::kAnswerOk);
+}
+
+// Every box carries the program's icon, questions and information alike.
+TEST(QtMessageBox, EveryBoxCarriesTheProgramsIcon) {
+  const QImage icon = AppIconPixmap().toImage();
+  for (int style : {mb::kIconInformation, mb::kIconError, mb::kIconQuestion + mb::kYesNo, 0}) {
+    bool same = false;
+    ShowAndAct(style, [&](QMessageBox& box) {
+      same = box.windowIcon().pixmap(icon.size()).toImage() == icon;
+      box.buttons().front()->click();
+    });
+    EXPECT_TRUE(same) << style;
+  }
+}
+
+// At the start, an OK box asked for before the main window is on screen waits for it and is
+// then shown over it, owned by it; its answer is OK at once.
+TEST(QtMessageBox, AnOkBoxBeforeTheFirstWindowIsShownOverItOnceItIsOnScreen) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) ASSERT_FALSE(widget->isVisible());
+  QWidget window;
+  bool found = false, windowWasOnScreen = false;
+  QWidget* owner = nullptr;
+  QString text;
+  QTimer poll;  // answers the box whenever it comes up, and notes over what
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || found) return;
+    found = true;
+    owner = box->parentWidget();
+    windowWasOnScreen = window.isVisible();
+    text = box->text();
+    box->buttons().front()->click();
+  });
+  poll.start(5);
+
+  QtMessageBox service;
+  EXPECT_EQ(
+      service.Show("表示できるファイルは 32,767 個までです\r1 個のファイルは表示されていません",
+                   mb::kIconInformation, "ファイルノルバス"),
+      mb::kAnswerOk);
+  EXPECT_FALSE(found);
+  window.show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return found; }, 5000));
+  EXPECT_EQ(owner, &window);
+  EXPECT_TRUE(windowWasOnScreen);
+  EXPECT_EQ(
+      text,
+      QStringLiteral("表示できるファイルは 32,767 個までです\n1 個のファイルは表示されていません"));
 }
 
 }  // namespace
