@@ -66,8 +66,8 @@ QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev unicode-
 QUANDOR_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file lintian man-db python3)
 
 # What the stamping tests make and mount their small volumes with (ext4, FAT, NTFS, and a
-# FUSE folder that is not NTFS).
-QUANDOR_VOLUME_PACKAGES=(e2fsprogs dosfstools fusefat ntfs-3g bindfs mount)
+# FUSE folder that is not NTFS), and what the volume tests build their own FUSE volume with.
+QUANDOR_VOLUME_PACKAGES=(e2fsprogs dosfstools fusefat ntfs-3g bindfs mount fuse3 libfuse3-dev pkgconf)
 
 # What building Quandor.exe and the core for Windows and testing them under Wine needs on
 # Debian 12. 32-bit Wine (wine32:i386) needs the i386 architecture: add_i386_architecture.

@@ -7,7 +7,7 @@
 namespace quandor {
 
 void MainWindowCommands::Drive1_Change() {
-  const MoveScope move(moving_);
+  const CommandsIgnored move(moving_);
   browser::Drive1_Change(browser_);
 }
 
@@ -54,7 +54,7 @@ void MainWindowCommands::cmdExec_Click(BrowserApplyTarget::Window window,
 void MainWindowCommands::Form_KeyDown(int& KeyCode, const SharedState& state,
                                       CountingMessageBox& messages) {
   if (Moving()) return;
-  const MoveScope move(moving_);
+  const CommandsIgnored move(moving_);
   BrowserJumpTarget target(browser_, messages);
   FunctionKeyJump(KeyCode, state, target, messages);
 }

@@ -18,7 +18,7 @@
 #include "mainwindow/BrowserHandlers.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/MainWindowDesign.h"
-#include "mainwindow/MoveMemory.h"
+#include "mainwindow/MoveReadings.h"
 #include "mainwindow/MoveVolumes.h"
 #include "mainwindow/WindowViews.h"
 #include "qtui/frmAbout.h"
@@ -55,7 +55,7 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
       env_(environment),
       state_(state),
       messages_(std::make_unique<CountingMessageBox>(*environment.messageBox)),
-      move_(std::make_unique<MoveMemory>()),
+      move_(std::make_unique<MoveReadings>()),
       volumes_(std::make_unique<MoveVolumes>(*environment.volumes, *move_)) {
   const design::WindowSpec& window = MainWindowDesign();
   setObjectName(DesignText(window.name));
@@ -69,7 +69,7 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
   setCentralWidget(client);
   // The start is one move: the volumes, from the drive list's first filling on, and each
   // folder it shows are read once.
-  const MoveMemory::Scope start(*move_);
+  const MoveReadings::Remembering start(*move_);
   CreateControls(client);
   CreateMenus();
   CreateBrowser();

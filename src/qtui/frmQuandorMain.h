@@ -27,7 +27,7 @@ class FolderList;
 class KeyPreview;
 class LineShape;
 class MainWindowCommands;
-class MoveMemory;
+class MoveReadings;
 class MoveVolumes;
 class PatternBox;
 
@@ -116,7 +116,7 @@ class frmQuandorMain : public QMainWindow {
   std::unique_ptr<CountingMessageBox> messages_;
   // What the browser's running move remembers (the folders and volumes it read, the boxes it
   // showed), and the volumes as the drive and folder lists see them through it.
-  std::unique_ptr<MoveMemory> move_;
+  std::unique_ptr<MoveReadings> move_;
   std::unique_ptr<MoveVolumes> volumes_;
   std::unique_ptr<BrowserWidgets> browser_;
   KeyPreview* keyPreview_ = nullptr;

@@ -31,12 +31,14 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
       state_(state),
       appTitle_(std::move(appTitle)),
       messages_(std::make_unique<CountingMessageBox>(*environment.messageBox)),
-      move_(std::make_unique<MoveMemory>()) {
+      move_(std::make_unique<MoveReadings>()),
+      volumes_(std::make_unique<MoveVolumes>(*environment.volumes, *move_)) {
+  // The start is one move: the volumes, from the drive list's first filling on, and each
+  // folder it shows are read once.
+  const MoveReadings::Remembering start(*move_);
   const design::WindowSpec& spec = MainWindowDesign();
-  Build(spec, std::string(spec.caption), nullptr, env_.volumes);
+  Build(spec, std::string(spec.caption), nullptr, volumes_.get());
   TakeControls();
-  // The start is one move: each folder it shows is read once.
-  const MoveMemory::Scope start(*move_);
   WireBrowser();
   SetKeyPreview(hwnd(), [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
   Form_Load();

@@ -10,7 +10,8 @@
 #include "common/CountingMessageBox.h"
 #include "common/SharedState.h"
 #include "mainwindow/MainWindowCommands.h"
-#include "mainwindow/MoveMemory.h"
+#include "mainwindow/MoveReadings.h"
+#include "mainwindow/MoveVolumes.h"
 #include "mainwindow/WindowEnvironment.h"
 #include "winui/toolkit/BrowserLists.h"
 #include "winui/toolkit/Form.h"
@@ -88,8 +89,10 @@ class frmQuandorMain : public Form {
   SharedState& state_;
   std::string appTitle_;
   std::unique_ptr<CountingMessageBox> messages_;
-  // What the browser's running move remembers (the folders it read, the boxes it showed).
-  std::unique_ptr<MoveMemory> move_;
+  // What the browser's running move remembers (the folders and volumes it read, the boxes it
+  // showed), and the volumes as the drive and folder lists see them through it.
+  std::unique_ptr<MoveReadings> move_;
+  std::unique_ptr<MoveVolumes> volumes_;
   std::unique_ptr<BrowserLists> browser_;
   // The browser commands, with the guard that ignores commands arriving during a move.
   std::unique_ptr<MainWindowCommands> commands_;

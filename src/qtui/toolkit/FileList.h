@@ -8,7 +8,7 @@
 
 #include "mainwindow/ChosenFiles.h"
 #include "mainwindow/ListError.h"
-#include "mainwindow/MoveMemory.h"
+#include "mainwindow/MoveReadings.h"
 #include "qtui/toolkit/SelectableList.h"
 
 namespace quandor {
@@ -31,7 +31,7 @@ class FileList : public SelectableList {
   std::size_t matched() const { return shown_ ? shown_->matched : 0; }
 
   // Within a move the folder is read through this memory (none: read afresh).
-  void setMoveMemory(MoveMemory* move) { move_ = move; }
+  void setMoveReadings(MoveReadings* move) { move_ = move; }
 
   // How many entries it shows at most; smaller in tests.
   void setLimit(std::size_t limit) { limit_ = limit; }
@@ -40,7 +40,7 @@ class FileList : public SelectableList {
   std::string folder_;
   std::string pattern_;
   std::size_t limit_ = kMaxListEntries;
-  MoveMemory* move_ = nullptr;
+  MoveReadings* move_ = nullptr;
   std::shared_ptr<const SortedMatches> shown_;  // what the entries were copied from
   ListedOrigins origins_;
 };

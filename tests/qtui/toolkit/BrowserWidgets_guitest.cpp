@@ -46,7 +46,7 @@ class BrowserWidgetsTest : public ::testing::Test {
   test::TempDir temp;
   test::ScriptedVolumes volumes;
   test::ScriptedMessageBox boxes;
-  MoveMemory move;
+  MoveReadings move;
   std::unique_ptr<DriveList> drives;
   std::unique_ptr<FolderList> folders;
   PatternBox pattern;
