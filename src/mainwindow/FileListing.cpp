@@ -3,7 +3,7 @@
 #include "mainwindow/NameOrder.h"
 #include "mainwindow/Wildcard.h"
 #include "platform/Folders.h"
-#include "platform/Platform.h"
+#include "platform/Text.h"
 
 namespace quandor {
 
@@ -145,7 +145,8 @@ FolderView OpenFolder(std::string_view path, VolumeSource* volumes, MoveMemory* 
   view.folder = std::move(rows.folder);
   if (view.error) return view;
   view.subfolders.reserve(rows.places.size());
-  for (const std::size_t place : rows.places) view.subfolders.push_back(rows.contents->folders[place]);
+  for (const std::size_t place : rows.places)
+    view.subfolders.push_back(rows.contents->folders[place]);
   return view;
 }
 

@@ -3,8 +3,8 @@
 
 #include "common/Text.h"
 #include "platform/PathSeparator.h"
-#include "platform/Platform.h"
 #include "platform/Profile.h"
+#include "platform/Text.h"
 #include "settings/IniFile.h"
 
 namespace quandor {

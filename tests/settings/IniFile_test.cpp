@@ -8,8 +8,8 @@
 #include <iterator>
 
 #include "platform/PathSeparator.h"
-#include "platform/Platform.h"
 #include "platform/Profile.h"
+#include "platform/Text.h"
 #include "settings/RecordingWindow.h"
 #include "support/Numbered.h"
 #include "support/ScriptedMessageBox.h"

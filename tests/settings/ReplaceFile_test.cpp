@@ -22,8 +22,8 @@
 #include <csignal>
 #endif
 
-#include "platform/Platform.h"
 #include "platform/Profile.h"
+#include "platform/Text.h"
 #include "settings/IniFile.h"
 #include "settings/RecordingWindow.h"
 #include "support/ScriptedMessageBox.h"
