@@ -39,7 +39,11 @@ bool Preview(const MSG& msg) {
   if (it == Previews().end() || !IsWindowEnabled(top)) return false;
   int keyCode = static_cast<int>(msg.wParam);
   const KeyPreviewHandler handler = it->second;  // the handler may remove itself
-  handler(keyCode, ShiftState());
+  // A key sent with Alt held says so itself (bit 29), also when the keyboard's state is not
+  // at hand.
+  int shift = ShiftState();
+  if (msg.message == WM_SYSKEYDOWN && (msg.lParam & (LPARAM{1} << 29)) != 0) shift |= 4;
+  handler(keyCode, shift);
   if (keyCode != 0) return false;
   swallowKeyUp = msg.wParam;
   return true;
@@ -47,7 +51,9 @@ bool Preview(const MSG& msg) {
 
 }  // namespace
 
-void SetKeyPreview(HWND window, KeyPreviewHandler handler) { Previews()[window] = std::move(handler); }
+void SetKeyPreview(HWND window, KeyPreviewHandler handler) {
+  Previews()[window] = std::move(handler);
+}
 void RemoveKeyPreview(HWND window) {
   Previews().erase(window);
   Accelerators().erase(window);
