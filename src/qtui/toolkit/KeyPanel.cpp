@@ -1,5 +1,6 @@
 #include "qtui/toolkit/KeyPanel.h"
 
+#include <QAccessible>
 #include <QLabel>
 
 #include "common/FuncKeyNames.h"
@@ -19,9 +20,13 @@ void SetValueCaption(QLabel& label, const std::string& caption) {
   const QString text = QString::fromStdString(caption);
   const QString value = QString::fromStdString(ValueLabelValue(caption));
   label.setText(text);
-  // Sends the change to assistive tools at once, so a new binding is heard as soon as it is
-  // made.
-  label.setAccessibleDescription(value);
+  if (label.accessibleDescription() != value) {
+    label.setAccessibleDescription(value);
+    // Told to assistive tools at once (Qt 6.4 does not send it itself), so a new binding is
+    // heard as soon as it is made.
+    QAccessibleEvent changed(&label, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
   // The label clips what does not fit (after its frame's indent); the tooltip then shows the
   // value itself.
   const QFontMetrics metrics = label.fontMetrics();
