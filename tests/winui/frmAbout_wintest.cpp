@@ -43,6 +43,15 @@ TEST_F(AboutTest, CaptionAndKeyboardKindAreSetAtLoad) {
   }
 }
 
+TEST_F(AboutTest, ControlsAreTakenByTheirNamesAsTheKindTheyAre) {
+  auto about = Open();
+  EXPECT_NE(about->Get<winui::Label>("lblTitle"), nullptr);
+  EXPECT_NE(about->Get<winui::Control>("lblTitle"), nullptr);
+  EXPECT_EQ(about->Get<winui::Button>("lblTitle"), nullptr);  // a label, not a button
+  EXPECT_EQ(about->Get<winui::Label>("cmdOK"), nullptr);
+  EXPECT_EQ(about->Get<winui::Label>("lblNoSuchLabel"), nullptr);
+}
+
 TEST_F(AboutTest, ThePictureIsTheProgramsIcon) {
   auto about = Open();
   const auto& icon = *about->Get<winui::Picture>("picIcon");
