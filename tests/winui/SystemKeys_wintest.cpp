@@ -31,6 +31,14 @@ TEST(SystemKeys, AltF4AsksTheCloseQuestionInTheMainWindowAndNoAltKeyJumps) {
   t.messages.Answer(mb::kAnswerNo);
   test::PressKey(w.txtFileName->hwnd(), VK_F4, {VK_MENU});
   EXPECT_EQ(t.messages.shown, std::vector<ShownBox>{kCloseQuestion});
+  // Also from the drive list, where the focus starts: a combo box that keeps Alt+F4 to itself
+  // must not keep the window open.
+  t.messages.shown.clear();
+  t.messages.Answer(mb::kAnswerNo);
+  w.Drive1->Focus();
+  test::PressKey(GetFocus(), VK_F4, {VK_MENU});
+  EXPECT_EQ(t.messages.shown, std::vector<ShownBox>{kCloseQuestion});
+  t.messages.shown.clear();
   EXPECT_EQ(w.txtFileName->Text(), "*.*");
   EXPECT_FALSE(w.Closed());
   // Shift and Ctrl still make no difference: F4 with them jumps.
@@ -39,7 +47,7 @@ TEST(SystemKeys, AltF4AsksTheCloseQuestionInTheMainWindowAndNoAltKeyJumps) {
 
   t.messages.Answer(mb::kAnswerYes);
   test::PressKey(w.txtFileName->hwnd(), VK_F4, {VK_MENU});
-  EXPECT_EQ(t.messages.shown, (std::vector<ShownBox>{kCloseQuestion, kCloseQuestion}));
+  EXPECT_EQ(t.messages.shown, std::vector<ShownBox>{kCloseQuestion});
   EXPECT_TRUE(w.Closed());
 }
 
