@@ -5,7 +5,7 @@
 #include "mainwindow/NameOrder.h"
 #include "mainwindow/Wildcard.h"
 #include "platform/Folders.h"
-#include "platform/Platform.h"
+#include "platform/Text.h"
 
 namespace quandor {
 

@@ -10,7 +10,7 @@
 #include "mainwindow/PathRules.h"
 #include "mainwindow/PathSpec.h"
 #include "platform/Folders.h"
-#include "platform/Platform.h"
+#include "platform/Text.h"
 #include "support/BoxMeanwhile.h"
 #include "support/RecordingBrowser.h"
 #include "support/ScriptedMessageBox.h"

@@ -6,7 +6,7 @@
 
 #include "mainwindow/PathSpec.h"
 #include "platform/Paths.h"
-#include "platform/Platform.h"
+#include "platform/Text.h"
 #include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/Platform.h"
+#include "platform/Text.h"
 #include "qtui/frmQuandorMain.h"
 #include "qtui/toolkit/DriveList.h"
 #include "qtui/toolkit/FolderList.h"

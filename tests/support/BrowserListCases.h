@@ -28,7 +28,7 @@
 #include "mainwindow/PathRules.h"
 #include "mainwindow/PathSpec.h"
 #include "platform/Folders.h"
-#include "platform/Platform.h"
+#include "platform/Text.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"

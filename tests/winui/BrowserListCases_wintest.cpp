@@ -22,11 +22,11 @@ class Win32Lists {
   Win32Lists(VolumeSource& system, MessageBoxService& boxes)
       : volumes_(system, readings_),
         form_(volumes_),
-        drives_(form_.Get<winui::DriveList>("Drive1")),
-        folders_(form_.Get<winui::FolderList>("Dir1")),
-        controls_(drives_, folders_, form_.Get<winui::TextBox>("txtFileName"),
-                  form_.Get<winui::FileList>("File1"), form_.Get<winui::ChosenList>("lstFileList"),
-                  boxes, readings_) {}
+        drives_(*form_.Get<winui::DriveList>("Drive1")),
+        folders_(*form_.Get<winui::FolderList>("Dir1")),
+        controls_(drives_, folders_, *form_.Get<winui::TextBox>("txtFileName"),
+                  *form_.Get<winui::FileList>("File1"),
+                  *form_.Get<winui::ChosenList>("lstFileList"), boxes, readings_) {}
 
   void Start(const std::string& folder) { StartBrowser(controls_, drives_, folders_, folder); }
   BrowserControls& Controls() { return controls_; }

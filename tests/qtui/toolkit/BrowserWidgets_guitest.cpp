@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "mainwindow/BrowserHandlers.h"
-#include "platform/Platform.h"
+#include "platform/Text.h"
 #include "qtui/toolkit/BrowserWidgets.h"
 #include "qtui/toolkit/PatternBox.h"
 #include "support/BoxMeanwhile.h"
