@@ -59,15 +59,16 @@ start_virtual_screen() {
 
 # What building the program and its tests needs on Debian 12.
 QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev unicode-data
-  fonts-ipafont-gothic qt6-translations-l10n xvfb xauth x11-utils)
+  fonts-ipafont-gothic qt6-translations-l10n xvfb xauth x11-utils
+  at-spi2-core dbus-daemon libglib2.0-bin)  # the last three: reading the AT-SPI tree
 
 # What checking the desktop files, building the Debian package (cpack needs `file`) and
 # checking it with lintian need.
 QUANDOR_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file lintian man-db python3)
 
 # What the stamping tests make and mount their small volumes with (ext4, FAT, NTFS, and a
-# FUSE folder that is not NTFS).
-QUANDOR_VOLUME_PACKAGES=(e2fsprogs dosfstools fusefat ntfs-3g bindfs mount)
+# FUSE folder that is not NTFS), and what the volume tests build their own FUSE volume with.
+QUANDOR_VOLUME_PACKAGES=(e2fsprogs dosfstools fusefat ntfs-3g bindfs mount fuse3 libfuse3-dev pkgconf)
 
 # What building Quandor.exe and the core for Windows and testing them under Wine needs on
 # Debian 12. 32-bit Wine (wine32:i386) needs the i386 architecture: add_i386_architecture.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/Platform.h"
+#include "platform/Text.h"
 
 namespace quandor {
 

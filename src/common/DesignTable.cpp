@@ -72,6 +72,10 @@ const ControlSpec* LabelOf(std::span<const ControlSpec> expanded, const ControlS
   return Find(expanded, name);
 }
 
+bool IsValueLabel(const ControlSpec& control) {
+  return control.kind == Kind::Label && !control.labelledBy.empty();
+}
+
 std::string AccessibleName(std::span<const ControlSpec> expanded, const ControlSpec& control) {
   if (control.kind == Kind::Line) return {};
   if (control.labelledBy.empty()) return WithoutMnemonic(Caption(control));

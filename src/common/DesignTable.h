@@ -248,6 +248,10 @@ std::string Caption(const ControlSpec& control);
 // The label the control is labelled by (see ControlSpec::labelledBy); nullptr for none.
 const ControlSpec* LabelOf(std::span<const ControlSpec> expanded, const ControlSpec& control);
 
+// A value label: a label named by another control's caption (a key's binding beside the
+// key's name, a value beside its caption). Its caption is a value that may be too long for
+// it: one line, the whole value in its tooltip, and offered to assistive tools as its value.
+bool IsValueLabel(const ControlSpec& control);
 // The control's name for assistive tools: the caption of the control it is labelled by, or
 // its own caption, the "&" of a mnemonic removed. Empty for lines.
 std::string AccessibleName(std::span<const ControlSpec> expanded, const ControlSpec& control);

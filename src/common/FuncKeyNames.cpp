@@ -15,4 +15,6 @@ std::string ValueLabel(const std::string& entry) {
   return trimmed.empty() ? " 未登録" : " " + entry;
 }
 
+std::string ValueLabelValue(const std::string& caption) { return Trim(caption); }
+
 }  // namespace quandor

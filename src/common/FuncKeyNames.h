@@ -19,4 +19,9 @@ std::string KeyName(std::uint8_t keyboardKind, int keyCode);
 // " " and the entry for a bound key, " 未登録" for an unbound one.
 std::string ValueLabel(const std::string& entry);
 
+// What a value label (a binding, the assignment dialog's two values, the keyboard kind) gives
+// a screen reader as its value, and its tooltip when the caption does not fit: the caption
+// without the spaces round it. The label itself is announced by its key's name or caption.
+std::string ValueLabelValue(const std::string& caption);
+
 }  // namespace quandor

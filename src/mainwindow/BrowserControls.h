@@ -11,7 +11,7 @@
 #include "common/MessageBox.h"
 #include "mainwindow/ChosenFiles.h"
 #include "mainwindow/ListError.h"
-#include "mainwindow/MoveMemory.h"
+#include "mainwindow/MoveReadings.h"
 
 namespace quandor {
 
@@ -69,11 +69,11 @@ class BrowserControls {
   // Lets the window events already waiting run.
   virtual void Settle() = 0;
   virtual MessageBoxService& Messages() = 0;
-  // What the running move remembers (MoveMemory.h): one object for the window's life. The
-  // handlers open a scope for each move; the folder and file lists pass it to OpenFolder and
-  // ListFilesForSpec, and the folder list opens a scope for every folder it sets, so that
-  // reading serves the change handling too.
-  virtual MoveMemory& Move() = 0;
+  // What the running move has read (MoveReadings.h): one object for the window's life. The
+  // handlers hold a MoveReadings::Remembering for each move; the folder and file lists read
+  // through it, and the folder list holds one for every folder it sets, so that reading
+  // serves the change handling too.
+  virtual MoveReadings& Move() = 0;
 };
 
 }  // namespace quandor

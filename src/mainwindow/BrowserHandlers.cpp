@@ -129,13 +129,13 @@ ListError RebuildFileList(BrowserControls& c, const std::string& spec) {
 }
 
 void Dir1_Change(BrowserControls& c) {
-  const MoveMemory::Scope move(c.Move());
+  const MoveReadings::Remembering move(c.Move());
   c.ShowDriveOf(c.Folder());
   RebuildReported(c, PlainJoin(c.Folder(), c.Pattern()));
 }
 
 void Drive1_Change(BrowserControls& c) {
-  const MoveMemory::Scope move(c.Move());
+  const MoveReadings::Remembering move(c.Move());
   const std::string saved = c.Folder();
   if (const ListError error = c.SetFolder(DriveRoot(c.Drive()))) {
     RecoverDrive(c, saved, error);
@@ -146,7 +146,7 @@ void Drive1_Change(BrowserControls& c) {
 
 void txtFileName_KeyDown(BrowserControls& c, int& KeyCode, int /*Shift*/) {
   if (KeyCode != 13) return;
-  const MoveMemory::Scope move(c.Move());
+  const MoveReadings::Remembering move(c.Move());
   RebuildReported(c, PlainJoin(c.Folder(), c.Pattern()));
   KeyCode = 0;
 }
@@ -191,7 +191,7 @@ void File1_DblClick(BrowserControls& c) { cmdAdd_Click(c); }
 void lstFileList_DblClick(BrowserControls& c) { cmdErase_Click(c); }
 
 bool GoToPathSpec(BrowserControls& c, const std::string& spec, GoToVariant variant) {
-  const MoveMemory::Scope move(c.Move());
+  const MoveReadings::Remembering move(c.Move());
   if (c.SetDrive(spec)) return false;
   c.Settle();
   const auto parts = SplitPathSpec(spec);
@@ -209,7 +209,7 @@ bool GoToPathSpec(BrowserControls& c, const std::string& spec, GoToVariant varia
 
 bool ShowStartFolder(BrowserControls& c, const std::string& folder,
                      const std::string& programFolder) {
-  const MoveMemory::Scope move(c.Move());
+  const MoveReadings::Remembering move(c.Move());
   c.SetPattern("*.*");
   if (c.SetDrive(folder) || c.SetFolder(folder)) return GoToProgramFolder(c, programFolder);
   return !RebuildFileList(c, GuardedJoin(c.Folder(), c.Pattern()));

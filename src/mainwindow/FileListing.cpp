@@ -5,7 +5,7 @@
 #include "mainwindow/NameOrder.h"
 #include "mainwindow/Wildcard.h"
 #include "platform/Folders.h"
-#include "platform/Platform.h"
+#include "platform/Text.h"
 
 namespace quandor {
 
@@ -20,7 +20,7 @@ std::vector<std::string> VolumeRoots(VolumeSource& volumes) {
 namespace {
 
 std::shared_ptr<const platform::FolderContents> ReadFolder(const std::string& folder,
-                                                           MoveMemory* move) {
+                                                           MoveReadings* move) {
   if (move) return move->Read(folder);
   return std::make_shared<const platform::FolderContents>(platform::ListFolder(folder));
 }
@@ -55,7 +55,7 @@ SortedMatches MatchFiles(const std::vector<std::string>& files, const std::strin
 
 }  // namespace
 
-FileMatches MatchFilesForSpec(std::string_view spec, std::size_t limit, MoveMemory* move,
+FileMatches MatchFilesForSpec(std::string_view spec, std::size_t limit, MoveReadings* move,
                               PathStyle style) {
   FileMatches matches;
   std::size_t at = spec.rfind(Separator(style));
@@ -126,7 +126,7 @@ ListedOrigins OriginsOf(const FileMatches& matches) {
   return origins;
 }
 
-FileListing ListFilesForSpec(std::string_view spec, std::size_t limit, MoveMemory* move,
+FileListing ListFilesForSpec(std::string_view spec, std::size_t limit, MoveReadings* move,
                              PathStyle style) {
   FileMatches matches = MatchFilesForSpec(spec, limit, move, style);
   FileListing listing;
@@ -141,7 +141,7 @@ FileListing ListFilesForSpec(std::string_view spec, std::size_t limit, MoveMemor
   return listing;
 }
 
-FolderRows OpenFolderRows(std::string_view path, VolumeSource* volumes, MoveMemory* move,
+FolderRows OpenFolderRows(std::string_view path, VolumeSource* volumes, MoveReadings* move,
                           PathStyle style) {
   FolderRows rows;
   const auto folder = NormalizeFolder(path, style);
@@ -171,7 +171,7 @@ FolderRows OpenFolderRows(std::string_view path, VolumeSource* volumes, MoveMemo
   return rows;
 }
 
-FolderView OpenFolder(std::string_view path, VolumeSource* volumes, MoveMemory* move,
+FolderView OpenFolder(std::string_view path, VolumeSource* volumes, MoveReadings* move,
                       PathStyle style) {
   FolderRows rows = OpenFolderRows(path, volumes, move, style);
   FolderView view;

@@ -9,7 +9,7 @@
 #include "common/Volumes.h"
 #include "mainwindow/ChosenFiles.h"
 #include "mainwindow/ListError.h"
-#include "mainwindow/MoveMemory.h"
+#include "mainwindow/MoveReadings.h"
 #include "mainwindow/PathRules.h"
 
 namespace quandor {
@@ -29,7 +29,7 @@ struct FileListing {
 // so is, on Windows, a pattern holding a character no name can hold (":" naming a drive).
 // Within a move the folder is read through `move` (null: read afresh).
 FileListing ListFilesForSpec(std::string_view spec, std::size_t limit = kMaxListEntries,
-                             MoveMemory* move = nullptr,
+                             MoveReadings* move = nullptr,
                              PathStyle style = platform::NativePathStyle());
 
 // The same without copying a name: the folder's reading and the places of the names in it.
@@ -42,7 +42,7 @@ struct FileMatches {
   std::shared_ptr<const SortedMatches> sorted;  // set when there is no error
 };
 FileMatches MatchFilesForSpec(std::string_view spec, std::size_t limit = kMaxListEntries,
-                              MoveMemory* move = nullptr,
+                              MoveReadings* move = nullptr,
                               PathStyle style = platform::NativePathStyle());
 // The names the matches stand for, in order.
 std::vector<std::string> NamesOf(const FileMatches& matches);
@@ -73,9 +73,10 @@ struct FolderRows {
 // `volumes` knows and can read, and readable itself. The drive check goes through `volumes`
 // so a test can make a drive unreadable; null skips it. Within a move the folder is read
 // through `move` (null: read afresh).
-FolderView OpenFolder(std::string_view path, VolumeSource* volumes, MoveMemory* move = nullptr,
+FolderView OpenFolder(std::string_view path, VolumeSource* volumes, MoveReadings* move = nullptr,
                       PathStyle style = platform::NativePathStyle());
-FolderRows OpenFolderRows(std::string_view path, VolumeSource* volumes, MoveMemory* move = nullptr,
+FolderRows OpenFolderRows(std::string_view path, VolumeSource* volumes,
+                          MoveReadings* move = nullptr,
                           PathStyle style = platform::NativePathStyle());
 
 // The roots of the volumes, in the source's order.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "mainwindow/PathRules.h"
+#include "platform/Mounts.h"
 
 namespace quandor {
 namespace {
@@ -23,7 +24,7 @@ bool IsMemory(const std::string& type) { return type == "tmpfs" || type == "ramf
 }  // namespace
 
 std::vector<Volume> DrivesAmongMounts(const std::vector<Mount>& mounts,
-                                      const std::function<bool(const std::string&)>& opensAsFolder) {
+                                      const std::function<bool(const std::string&)>& isFolder) {
   std::map<std::string, const Mount*> top;  // the last mount on each normalized point
   for (const Mount& mount : mounts) {
     if (const auto root = NormalizeFolder(mount.root, PathStyle::Posix)) top[*root] = &mount;
@@ -54,10 +55,27 @@ std::vector<Volume> DrivesAmongMounts(const std::vector<Mount>& mounts,
       drives.front().label = mount->label;
       continue;
     }
-    if (own.at(root) || !opensAsFolder(root)) continue;
+    if (own.at(root) || !isFolder(root)) continue;
     drives.push_back(Volume{root, mount->label});
   }
   return drives;  // "/" first, then by path: the map's order
+}
+
+std::vector<Volume> MountedVolumes(MountPointKinds& kinds) {
+  const std::map<std::string, std::string> labels = platform::DeviceLabels();
+  std::vector<Mount> mounts;
+  for (const platform::MountEntry& entry : platform::MountTable()) {
+    const auto label = labels.find(entry.device);
+    mounts.push_back(Mount{entry.root, entry.type, label == labels.end() ? "" : label->second});
+  }
+  // The points that their type does not leave out are asked about together, off this thread.
+  std::vector<std::string> candidates;
+  for (const Volume& drive : DrivesAmongMounts(mounts, [](const std::string&) { return true; })) {
+    if (drive.root != "/") candidates.push_back(drive.root);
+  }
+  const std::set<std::string> notFolders = kinds.NotFolders(candidates);
+  return DrivesAmongMounts(mounts,
+                           [&](const std::string& root) { return !notFolders.contains(root); });
 }
 
 }  // namespace quandor

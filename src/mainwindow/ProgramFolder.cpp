@@ -7,7 +7,7 @@
 namespace quandor::browser {
 
 bool GoToProgramFolder(BrowserControls& c, const std::string& programFolder) {
-  const MoveMemory::Scope move(c.Move());
+  const MoveReadings::Remembering move(c.Move());
   if (c.SetDrive(programFolder)) return false;
   if (c.SetFolder(Trim(programFolder))) return false;
   // The guarded join built on the program's folder rather than the folder list's.

@@ -15,12 +15,12 @@ namespace quandor {
 
 // Marks the length of a browser move: while the depth is above zero the window ignores
 // commands that arrive while the move lets waiting events run.
-class MoveScope {
+class CommandsIgnored {
  public:
-  explicit MoveScope(int& depth) : depth_(depth) { ++depth_; }
-  ~MoveScope() { --depth_; }
-  MoveScope(const MoveScope&) = delete;
-  MoveScope& operator=(const MoveScope&) = delete;
+  explicit CommandsIgnored(int& depth) : depth_(depth) { ++depth_; }
+  ~CommandsIgnored() { --depth_; }
+  CommandsIgnored(const CommandsIgnored&) = delete;
+  CommandsIgnored& operator=(const CommandsIgnored&) = delete;
 
  private:
   int& depth_;

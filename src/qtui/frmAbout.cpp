@@ -11,6 +11,8 @@
 #include "about/AboutDesign.h"
 #include "qtui/toolkit/AppIcon.h"
 #include "qtui/toolkit/DesignedControls.h"
+#include "qtui/toolkit/KeyPanel.h"
+#include "qtui/toolkit/KeyPreview.h"
 #include "qtui/toolkit/LineShape.h"
 #include "qtui/toolkit/ReadableText.h"
 #include "qtui/toolkit/Twips.h"
@@ -55,13 +57,14 @@ frmAbout::frmAbout(const SharedState& state, MessageBoxService& messageBox, Laun
 
   connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 
+  preview_ = new KeyPreview(this, {});
   cmdOK->setFocus();
 }
 
 frmAbout::~frmAbout() = default;
 
 void frmAbout::Form_Load() {
-  lblKeyboardType->setText(QString::fromStdString(KeyboardTypeCaption(state_.KeyboardKind)));
+  SetValueCaption(*lblKeyboardType, KeyboardTypeCaption(state_.KeyboardKind));
   setWindowTitle(QApplication::applicationName() + DesignText(AboutDesign().caption));
 }
 

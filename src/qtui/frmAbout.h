@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace quandor {
 
+class KeyPreview;
 class LineShape;
 
 class frmAbout : public QDialog {
@@ -46,6 +47,8 @@ class frmAbout : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Only the system's close (Alt+F4); the window has no key handling of its own.
+  KeyPreview* preview_ = nullptr;
   void cmdOK_Click();
   void cmdSysInfo_Click();
   void KeepWithOwnerWindow();

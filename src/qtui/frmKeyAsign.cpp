@@ -3,39 +3,18 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "common/FuncKeyNames.h"
-#include "common/Text.h"
 #include "functionkeys/KeyAsignDesign.h"
-#include "functionkeys/KeyAssignment.h"
 #include "qtui/toolkit/DesignedControls.h"
 #include "qtui/toolkit/KeyPanel.h"
 #include "qtui/toolkit/KeyPreview.h"
 #include "qtui/toolkit/Twips.h"
 
 namespace quandor {
-namespace {
-
-class DialogLabels : public AssignmentLabels {
- public:
-  DialogLabels(frmKeyAsign& dialog, const frmKeyAsign::MainLabelSetter& setMain)
-      : dialog_(dialog), setMain_(setMain) {}
-  void SetDialogLabel(int index, const std::string& caption) override {
-    SetValueCaption(*dialog_.lblFunction[index], caption);
-  }
-  void SetMainLabel(int index, const std::string& caption) override {
-    if (setMain_) setMain_(index, caption);
-  }
-
- private:
-  frmKeyAsign& dialog_;
-  const frmKeyAsign::MainLabelSetter& setMain_;
-};
-
-}  // namespace
 
 frmKeyAsign::frmKeyAsign(SharedState& state, MessageBoxService& messages,
                          MainLabelSetter setMainLabel, QWidget* owner)
-    : QDialog(owner), state_(state), messages_(messages), setMainLabel_(std::move(setMainLabel)) {
+    : QDialog(owner),
+      KeyAsignDialog(state, messages, std::move(setMainLabel), static_cast<KeyAsignView&>(*this)) {
   const design::WindowSpec& window = KeyAsignDesign();
   setObjectName(DesignText(window.name));
   setWindowTitle(DesignText(window.caption));
@@ -61,18 +40,16 @@ frmKeyAsign::frmKeyAsign(SharedState& state, MessageBoxService& messages,
 
 frmKeyAsign::~frmKeyAsign() = default;
 
-void frmKeyAsign::Form_Load() {
-  if (state_.KeyboardKind == 1) ShowTenKeyPanel(lblMidasi, lblFunction);
-  lblMsg[0]->setText(QString::fromStdString(AssignKindCaption(state_.AssignKind)));
-  lblMsg[1]->setText(QString::fromStdString(std::string(" ").append(Trim(state_.AssignData))));
-  for (int i = 0; i < 12; ++i) {
-    SetValueCaption(*lblFunction[i], ValueLabel(state_.FuncKey[i]));
-  }
+void frmKeyAsign::ShowKeyRow(int index, const KeyPanelRow& row) {
+  quandor::ShowKeyRow(*lblMidasi[index], *lblFunction[index], row);
 }
 
-void frmKeyAsign::Form_KeyDown(int& KeyCode, int /*Shift*/) {
-  DialogLabels labels(*this, setMainLabel_);
-  AssignKeyDown(KeyCode, state_, labels, messages_);
+void frmKeyAsign::SetFunctionLabel(int index, const std::string& caption) {
+  SetValueCaption(*lblFunction[index], caption);
+}
+
+void frmKeyAsign::SetMsgLabel(int index, const std::string& caption) {
+  SetValueCaption(*lblMsg[index], caption);
 }
 
 void frmKeyAsign::cmdExit_Click() { reject(); }

@@ -2,10 +2,10 @@
 // The dialog that binds the pending AssignData to the function key pressed in it.
 #include <QDialog>
 #include <array>
-#include <functional>
 
 #include "common/MessageBox.h"
 #include "common/SharedState.h"
+#include "functionkeys/KeyAsignDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -14,13 +14,10 @@ namespace quandor {
 
 class KeyPreview;
 
-class frmKeyAsign : public QDialog {
+class frmKeyAsign : public QDialog, public KeyAsignView, public KeyAsignDialog {
   Q_OBJECT
 
  public:
-  // setMainLabel sets the caption of the main window's value label at an index.
-  using MainLabelSetter = std::function<void(int index, const std::string& caption)>;
-
   // Builds the dialog over `owner` (it opens centred over it) and runs its load handling.
   frmKeyAsign(SharedState& state, MessageBoxService& messages, MainLabelSetter setMainLabel,
               QWidget* owner);
@@ -32,17 +29,17 @@ class frmKeyAsign : public QDialog {
   std::array<QLabel*, 12> lblFunction{};
   QPushButton* cmdExit = nullptr;
 
-  void Form_Load();
-  void Form_KeyDown(int& KeyCode, int Shift);
   void cmdExit_Click();
+
+  // ---- KeyAsignView -----------------------------------------------------------------------
+  void ShowKeyRow(int index, const KeyPanelRow& row) override;
+  void SetFunctionLabel(int index, const std::string& caption) override;
+  void SetMsgLabel(int index, const std::string& caption) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  SharedState& state_;
-  MessageBoxService& messages_;
-  MainLabelSetter setMainLabel_;
   KeyPreview* preview_ = nullptr;
 };
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/SharedState.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowView.h"
 #include "mainwindow/WindowEnvironment.h"
 
 class QAction;
@@ -20,18 +22,16 @@ namespace quandor {
 
 class BrowserWidgets;
 class ChosenList;
-class CountingMessageBox;
 class DriveList;
 class FileList;
 class FolderList;
 class KeyPreview;
 class LineShape;
-class MainWindowCommands;
-class MoveMemory;
+class MoveReadings;
 class MoveVolumes;
 class PatternBox;
 
-class frmQuandorMain : public QMainWindow {
+class frmQuandorMain : public QMainWindow, public MainWindowView, public MainWindow {
   Q_OBJECT
 
  public:
@@ -72,34 +72,23 @@ class frmQuandorMain : public QMainWindow {
   std::array<QAction*, 2> mnu2_0{};
   std::array<QAction*, 1> mnu3{};
 
-  // ---- Event handlers ---------------------------------------------------------------------
-  void Form_Load();
-  void Form_QueryUnload(int& Cancel);
-  void Form_KeyDown(int& KeyCode, int Shift);
-  void Drive1_Change();
-  void Dir1_Change();
-  void txtFileName_KeyDown(int& KeyCode, int Shift);
-  void txtFileName_KeyPress(int& KeyAscii);
-  void cmdAdd_Click();
-  void cmdAllAdd_Click();
-  void cmdErase_Click();
-  void cmdAllErase_Click();
-  void File1_DblClick();
-  void lstFileList_DblClick();
-  void lstFileList_OLEDragDrop(const std::vector<std::string>& files);
-  void cmdExec_Click();
-  void cmdExit_Click();
-  void mnu1_Click(int Index);
-  void mnu2_Click(int Index);
-  void mnu2_0_Click(int Index);
-  void mnu3_Click(int Index);
-
-  // Reads the settings file (true when all of it was applied); writes it.
-  bool GetIniFile();
-  void PutIniFile();
-
   // The browser's controls as the handlers and the settings see them.
   BrowserWidgets& Browser() { return *browser_; }
+
+  // ---- MainWindowView --------------------------------------------------------------------
+  BrowserControls& MainBrowser() override;
+  void ShowKeyRow(int index, const KeyPanelRow& row) override;
+  void SetFunctionLabel(int index, const std::string& caption) override;
+  bool LogFileChecked() const override;
+  void SetLogFileChecked(bool on) override;
+  void StretchMenuRule() override;
+  void AddDateChoice(std::size_t box, const std::string& text) override;
+  void StartDateBox(std::size_t box, const std::string& text) override;
+  std::string DateBoxText(std::size_t box) const override;
+  void FocusDateBox(std::size_t box) override;
+  void RequestWindowClose() override { close(); }
+  void OpenKeyAsign() override;
+  void OpenAbout() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -108,20 +97,14 @@ class frmQuandorMain : public QMainWindow {
   void CreateControls(QWidget* client);
   void CreateMenus();
   void CreateBrowser();
-  void FillDateBoxes(const StampDate& now);
+  QComboBox* DateBox(std::size_t box) const;
 
-  WindowEnvironment& env_;
-  SharedState& state_;
-  // Counts the error boxes shown, so a jump can tell whether the drive recovery spoke already.
-  std::unique_ptr<CountingMessageBox> messages_;
   // What the browser's running move remembers (the folders and volumes it read, the boxes it
   // showed), and the volumes as the drive and folder lists see them through it.
-  std::unique_ptr<MoveMemory> move_;
+  std::unique_ptr<MoveReadings> move_;
   std::unique_ptr<MoveVolumes> volumes_;
   std::unique_ptr<BrowserWidgets> browser_;
   KeyPreview* keyPreview_ = nullptr;
-  // The browser commands, with the guard that ignores commands arriving during a move.
-  std::unique_ptr<MainWindowCommands> commands_;
 };
 
 }  // namespace quandor

@@ -6,8 +6,8 @@
 #include "common/Text.h"
 #include "platform/EscapedUtf16.h"
 #include "platform/PathSeparator.h"
-#include "platform/Platform.h"
 #include "platform/Profile.h"
+#include "platform/Text.h"
 #include "settings/IniFile.h"
 
 namespace quandor {

@@ -1,8 +1,9 @@
 #include "stamping/ApplyCommand.h"
 
 #include "common/Text.h"
+#include "platform/FileTimes.h"
 #include "platform/PathSeparator.h"
-#include "platform/Platform.h"
+#include "platform/Text.h"
 #include "stamping/SetFileStamp.h"
 
 namespace quandor {

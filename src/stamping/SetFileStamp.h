@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/StampDate.h"
-#include "platform/Platform.h"
+#include "platform/FileTimes.h"
 
 namespace quandor {
 

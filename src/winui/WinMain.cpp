@@ -4,8 +4,7 @@
 #include <commctrl.h>
 
 #include "common/SharedState.h"
-#include "platform/Keyboard.h"
-#include "settings/IniFile.h"
+#include "mainwindow/SystemEnvironment.h"
 #include "winui/frmQuandorMain.h"
 #include "winui/toolkit/Dpi.h"
 #include "winui/toolkit/MessageLoop.h"
@@ -14,12 +13,6 @@
 namespace {
 
 using quandor::winui::Utf8;
-
-quandor::StampDate PresentLocalTime() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
-}
 
 // The folder of a path: everything before its last "\", a drive's root keeping its "\".
 std::string FolderOf(const std::wstring& path) {
@@ -37,13 +30,6 @@ std::string ProgramFolder() {
   }
   path.resize(length);
   return FolderOf(path);
-}
-
-std::string CurrentFolder() {
-  const DWORD length = GetCurrentDirectoryW(0, nullptr);
-  std::wstring path(length, L'\0');
-  path.resize(GetCurrentDirectoryW(length, path.data()));
-  return Utf8(path);
 }
 
 // The application title: resource string 1, as the program's title.
@@ -65,15 +51,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   quandor::winui::Win32MessageBox messageBox;
   quandor::winui::Win32Launcher launcher;
   quandor::winui::Win32Volumes volumes;
-  quandor::WindowEnvironment environment;
-  environment.settingsDir = quandor::GetWinDir();
-  environment.programDir = ProgramFolder();
-  environment.currentDir = CurrentFolder();
-  environment.keyboardTypeCode = platform::GetKeyboardType(2);
-  environment.clock = PresentLocalTime;
-  environment.messageBox = &messageBox;
-  environment.launcher = &launcher;
-  environment.volumes = &volumes;
+  quandor::WindowEnvironment environment =
+      quandor::SystemEnvironment(ProgramFolder(), volumes, messageBox, launcher);
 
   quandor::SharedState state;
   quandor::winui::frmQuandorMain window(environment, state, ApplicationTitle());

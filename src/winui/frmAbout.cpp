@@ -15,15 +15,15 @@ frmAbout::frmAbout(const SharedState& state, MessageBoxService& messageBox, Laun
       ownSystem_(system ? nullptr : std::make_unique<PlatformSysInfoSystem>()),
       system_(system ? system : ownSystem_.get()) {
   Build(AboutDesign(), "", owner, nullptr);
-  lblKeyboardType = &Get<Label>("lblKeyboardType");
-  cmdOK = &Get<Button>("cmdOK");
-  cmdSysInfo = &Get<Button>("cmdSysInfo");
+  lblKeyboardType = Get<Label>("lblKeyboardType");
+  cmdOK = Get<Button>("cmdOK");
+  cmdSysInfo = Get<Button>("cmdSysInfo");
   cmdOK->onClick = [this] { cmdOK_Click(); };
   cmdSysInfo->onClick = [this] { cmdSysInfo_Click(); };
 }
 
 void frmAbout::Form_Load() {
-  lblKeyboardType->SetText(KeyboardTypeCaption(state_.KeyboardKind));
+  lblKeyboardType->SetValue(KeyboardTypeCaption(state_.KeyboardKind));
   SetCaption(appTitle_ + std::string(Spec().caption));
 }
 

@@ -7,17 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "common/CountingMessageBox.h"
 #include "common/SharedState.h"
-#include "mainwindow/MainWindowCommands.h"
-#include "mainwindow/MoveMemory.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/MoveReadings.h"
+#include "mainwindow/MoveVolumes.h"
 #include "mainwindow/WindowEnvironment.h"
 #include "winui/toolkit/BrowserLists.h"
 #include "winui/toolkit/Form.h"
 
 namespace quandor::winui {
 
-class frmQuandorMain : public Form {
+class frmQuandorMain : public Form, public MainWindowView, public MainWindow {
  public:
   // Builds the window and runs its load handling; the window is not shown yet. appTitle is
   // the application title the About window shows.
@@ -45,30 +46,20 @@ class frmQuandorMain : public Form {
   // The hidden mnu2(2)'s check mark: the entry is not in the menu, its mark lives on.
   bool mnu2_2_Checked = false;
 
-  // ---- Event handlers -------------------------------------------------------------------------
-  void Form_Load();
-  void Form_QueryUnload(int& Cancel);
-  void Form_KeyDown(int& KeyCode, int Shift);
-  void Drive1_Change();
-  void Dir1_Change();
-  void txtFileName_KeyDown(int& KeyCode, int Shift);
-  void txtFileName_KeyPress(int& KeyAscii);
-  void cmdAdd_Click();
-  void cmdAllAdd_Click();
-  void cmdErase_Click();
-  void cmdAllErase_Click();
-  void File1_DblClick();
-  void lstFileList_DblClick();
-  void lstFileList_OLEDragDrop(const std::vector<std::string>& files);
-  void cmdExec_Click();
-  void cmdExit_Click();
-  void mnu1_Click(int Index);
-  void mnu2_Click(int Index);
-  void mnu2_0_Click(int Index);
-  void mnu3_Click(int Index);
-
-  bool GetIniFile();
-  void PutIniFile();
+  // ---- MainWindowView ------------------------------------------------------------------------
+  BrowserControls& MainBrowser() override;
+  void ShowKeyRow(int index, const KeyPanelRow& row) override;
+  void SetFunctionLabel(int index, const std::string& caption) override;
+  bool LogFileChecked() const override { return mnu2_2_Checked; }
+  void SetLogFileChecked(bool on) override { mnu2_2_Checked = on; }
+  void StretchMenuRule() override;
+  void AddDateChoice(std::size_t box, const std::string& text) override;
+  void StartDateBox(std::size_t box, const std::string& text) override;
+  std::string DateBoxText(std::size_t box) const override;
+  void FocusDateBox(std::size_t box) override;
+  void RequestWindowClose() override { RequestClose(); }
+  void OpenKeyAsign() override;
+  void OpenAbout() override;
 
   BrowserLists& Browser() { return *browser_; }
   // Becomes true when the window has been closed (the program then ends).
@@ -82,17 +73,13 @@ class frmQuandorMain : public Form {
  private:
   void TakeControls();
   void WireBrowser();
-  void FillDateBoxes(const StampDate& now);
 
-  WindowEnvironment& env_;
-  SharedState& state_;
   std::string appTitle_;
-  std::unique_ptr<CountingMessageBox> messages_;
-  // What the browser's running move remembers (the folders it read, the boxes it showed).
-  std::unique_ptr<MoveMemory> move_;
+  // What the browser's running move remembers (the folders and volumes it read, the boxes it
+  // showed), and the volumes as the drive and folder lists see them through it.
+  std::unique_ptr<MoveReadings> move_;
+  std::unique_ptr<MoveVolumes> volumes_;
   std::unique_ptr<BrowserLists> browser_;
-  // The browser commands, with the guard that ignores commands arriving during a move.
-  std::unique_ptr<MainWindowCommands> commands_;
 };
 
 }  // namespace quandor::winui

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
+#include <string>
 
 #include "about/AboutDesign.h"
 #include "common/DesignTable.h"
@@ -46,6 +48,126 @@ TEST(DesignTables, WindowsHaveTheirClientSizesAndEveryControlLiesInside) {
       EXPECT_LE(c.place.top + c.place.height, w.height) << ControlName(c);
     }
   }
+}
+
+// One control's designed caption and place, in twips.
+struct Designed {
+  const char* name;
+  const char* caption;
+  Rect place;
+};
+
+void ExpectDesigned(const WindowSpec& window, std::span<const Designed> designed) {
+  const std::vector<ControlSpec> controls = Expand(window.controls);
+  for (const Designed& d : designed) {
+    SCOPED_TRACE(d.name);
+    const ControlSpec* c = Find(controls, d.name);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(Caption(*c), d.caption);
+    EXPECT_EQ(c->place, d.place);
+  }
+}
+
+TEST(DesignTables, EveryControlOfTheMainWindowHasItsCaptionAndPlace) {
+  const Designed designed[] = {
+      {"Label1(2)", "ファイル名", {135, 210, 2040, 195}},
+      {"txtFileName", "*.*", {120, 450, 2460, 315}},
+      {"File1", "", {90, 840, 2490, 3330}},
+      {"Label1(1)", "フォルダ", {2700, 210, 2040, 195}},
+      {"Dir1", "", {2670, 450, 2490, 3030}},
+      {"Label1(0)", "ドライブ", {2700, 3615, 2490, 195}},
+      {"Drive1", "", {2670, 3885, 2490, 300}},
+      {"cmdAllAdd", "全て一覧に追加 >>", {5265, 1440, 1860, 390}},
+      {"cmdAdd", "一覧に追加  >", {5250, 2100, 1860, 390}},
+      {"cmdErase", "<  一覧から削除", {5250, 2775, 1860, 390}},
+      {"cmdAllErase", "<< 一覧から全て削除", {5265, 3450, 1860, 390}},
+      {"Label1(3)", "選択ファイル一覧", {120, 4515, 2040, 195}},
+      {"lstFileList", "", {90, 4740, 7005, 2760}},
+      {"Label1(11)", "ファンクションキーの割付", {7245, 210, 2040, 195}},
+      {"Label1(4)", "設定日時", {7440, 5475, 810, 195}},
+      {"cmbYear", "", {7305, 5685, 795, 300}},
+      {"Label1(5)", "年", {8100, 5745, 180, 195}},
+      {"cmbMonth", "", {8310, 5685, 600, 300}},
+      {"Label1(6)", "月", {8895, 5745, 180, 195}},
+      {"cmbDay", "", {9135, 5685, 600, 300}},
+      {"Label1(7)", "日", {9735, 5745, 180, 195}},
+      {"cmbHour", "", {7305, 6015, 600, 300}},
+      {"Label1(8)", "時", {7935, 6075, 180, 195}},
+      {"cmbMinute", "", {8145, 6015, 600, 300}},
+      {"Label1(9)", "分", {8760, 6075, 180, 195}},
+      {"cmbSecond", "", {9000, 6015, 600, 300}},
+      {"Label1(10)", "秒", {9630, 6075, 180, 195}},
+      {"cmdExec", "設定開始", {8760, 6585, 1740, 390}},
+      {"cmdExit", "終了", {8760, 7110, 1740, 390}},
+  };
+  ExpectDesigned(MainWindowDesign(), designed);
+  const std::vector<ControlSpec> controls = Expand(MainWindowDesign().controls);
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE(i);
+    const ControlSpec* name = Find(controls, MemberName("lblMidasi", i));
+    const ControlSpec* value = Find(controls, MemberName("lblFunction", i));
+    ASSERT_TRUE(name && value);
+    EXPECT_EQ(name->place, (Rect{7215, 435 + 270 * i, 450, 270}));
+    EXPECT_EQ(Caption(*name), "F" + std::to_string(i + 1));
+    EXPECT_EQ(name->align, Align::Right);
+    EXPECT_EQ(name->border, Border::Single);
+    EXPECT_EQ(name->back, Colour::Of(SystemColour::Highlight));
+    EXPECT_EQ(value->place, (Rect{7665, 435 + 270 * i, 2970, 270}));
+    EXPECT_EQ(value->border, Border::Single);
+    EXPECT_EQ(Caption(*value), "");
+  }
+  const std::pair<const char*, const char*> tips[] = {
+      {"cmdAllAdd", "表示されているファイルを全て一覧に追加します"},
+      {"cmdAdd", "選択されたファイルを一覧に追加します"},
+      {"cmdErase", "選択されたファイルを一覧から削除します"},
+      {"cmdAllErase", "選択ファイル一覧を全て削除します"},
+  };
+  for (const auto& [name, tip] : tips) EXPECT_EQ(Find(controls, name)->tooltip, tip) << name;
+  for (const ControlSpec& c : controls) {
+    if (c.kind == Kind::Button) {
+      EXPECT_EQ(c.role, ButtonRole::None) << ControlName(c);
+    }
+  }
+}
+
+TEST(DesignTables, EveryControlOfTheDialogAndTheAboutWindowHasItsCaptionAndPlace) {
+  const Designed dialog[] = {
+      {"Label1(2)", "次のﾃﾞｰﾀをﾌｧﾝｸｼｮﾝｷｰに割り付けます", {120, 120, 3210, 210}},
+      {"Label1(3)", "割り付けたいﾌｧﾝｸｼｮﾝｷｰを押してください", {120, 375, 3210, 210}},
+      {"Label1(0)", "割り付ける種類：", {255, 855, 1260, 210}},
+      {"lblMsg(0)", "", {1515, 855, 2925, 240}},
+      {"Label1(1)", "割り付けるﾃﾞｰﾀ：", {255, 1110, 1260, 210}},
+      {"lblMsg(1)", "", {1515, 1110, 5445, 240}},
+      {"cmdExit", "閉じる", {5205, 5100, 1770, 390}},
+  };
+  ExpectDesigned(KeyAsignDesign(), dialog);
+  const std::vector<ControlSpec> controls = Expand(KeyAsignDesign().controls);
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE(i);
+    const ControlSpec* name = Find(controls, MemberName("lblMidasi", i));
+    const ControlSpec* value = Find(controls, MemberName("lblFunction", i));
+    ASSERT_TRUE(name && value);
+    EXPECT_EQ(name->place, (Rect{180, 1620 + 270 * i, 465, 270}));
+    EXPECT_EQ(Caption(*name), "F" + std::to_string(i + 1));
+    EXPECT_EQ(value->place, (Rect{660, 1620 + 270 * i, 6300, 270}));
+  }
+  EXPECT_EQ(Find(controls, "cmdExit")->role, ButtonRole::Cancel);
+
+  const Designed about[] = {
+      {"picIcon", "", {315, 495, 480, 480}},
+      {"lblDescription", "ファイルノルバスユーティリティ", {1230, 435, 3885, 285}},
+      {"lblTitle", "Quandor.Exe  Ver1.00", {1905, 690, 2250, 210}},
+      {"Label3", "ｷｰﾎﾞｰﾄﾞ区分：", {1290, 1290, 1170, 195}},
+      {"lblKeyboardType", "", {2475, 1290, 2610, 270}},
+      {"cmdOK", "OK", {4260, 1920, 1310, 345}},
+      {"cmdSysInfo", "ｼｽﾃﾑ情報(&S)...", {4260, 2370, 1310, 345}},
+  };
+  ExpectDesigned(AboutDesign(), about);
+  // The two further lines are ours to word; their places are the design's.
+  const std::vector<ControlSpec> aboutControls = Expand(AboutDesign().controls);
+  EXPECT_EQ(Find(aboutControls, "Label1")->place, (Rect{150, 2100, 3885, 210}));
+  EXPECT_EQ(Find(aboutControls, "Label2")->place, (Rect{1215, 2325, 2685, 210}));
+  EXPECT_EQ(Find(aboutControls, "cmdOK")->role, ButtonRole::DefaultAndCancel);
 }
 
 TEST(DesignTables, MainWindowTabPlacesAreOneEachAndTheFocusGoesAsDesigned) {

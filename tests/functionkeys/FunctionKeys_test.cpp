@@ -2,7 +2,9 @@
 
 #include "common/FuncKeyNames.h"
 #include "functionkeys/FunctionKeyJump.h"
+#include "functionkeys/FunctionKeyUse.h"
 #include "functionkeys/KeyAssignment.h"
+#include "functionkeys/KeyPanel.h"
 #include "platform/PathSeparator.h"
 #include "support/ScriptedMessageBox.h"
 
@@ -28,6 +30,51 @@ TEST(KeyNames, FollowTheKeyboardKind) {
   EXPECT_EQ(ValueLabel(""), " 未登録");
   EXPECT_EQ(ValueLabel("   "), " 未登録");
   EXPECT_EQ(ValueLabel("*.txt"), " *.txt");
+}
+
+TEST(FunctionKeyUse, AltMakesAFunctionKeyTheSystemsAndShiftOrCtrlChangeNothing) {
+  const struct {
+    int keyCode;
+    int shift;
+    FunctionKeyUse use;
+  } cases[] = {
+      {112, 0, FunctionKeyUse::Command},
+      {115, 0, FunctionKeyUse::Command},
+      {115, kShiftMask, FunctionKeyUse::Command},
+      {115, kCtrlMask, FunctionKeyUse::Command},
+      {123, kShiftMask | kCtrlMask, FunctionKeyUse::Command},
+      {115, kAltMask, FunctionKeyUse::SystemClose},
+      {115, kAltMask | kShiftMask | kCtrlMask, FunctionKeyUse::SystemClose},
+      {114, kAltMask, FunctionKeyUse::System},
+      {112, kAltMask, FunctionKeyUse::System},
+      {123, kAltMask | kCtrlMask, FunctionKeyUse::System},
+      {111, 0, FunctionKeyUse::NotAFunctionKey},
+      {124, kAltMask, FunctionKeyUse::NotAFunctionKey},
+      {13, 0, FunctionKeyUse::NotAFunctionKey},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UseOfFunctionKey(c.keyCode, c.shift), c.use) << c.keyCode << " " << c.shift;
+  }
+}
+
+TEST(KeyPanel, TwelveRowsOrTenRenamedOnesAndValuesWithoutTheirSpaces) {
+  const KeyPanelRows twelve = KeyPanelFor(0);
+  const KeyPanelRows ten = KeyPanelFor(1);
+  for (int i = 0; i < 12; ++i) {
+    const auto row = static_cast<std::size_t>(i);
+    EXPECT_TRUE(twelve[row].visible) << i;
+    EXPECT_EQ(twelve[row].name, KeyName(0, 112 + i));
+    EXPECT_EQ(ten[row].visible, i < 10) << i;
+    // The hidden rows keep their design names.
+    EXPECT_EQ(ten[row].name, i < 10 ? KeyName(1, 112 + i) : KeyName(0, 112 + i));
+  }
+  EXPECT_EQ(twelve[2].name, "F3");
+  EXPECT_EQ(ten[2].name, "f･3");
+  // What a value label offers a screen reader: the value itself.
+  EXPECT_EQ(ValueLabelValue(" 未登録"), "未登録");
+  EXPECT_EQ(ValueLabelValue(" C:\\DATA\\*.txt"), "C:\\DATA\\*.txt");
+  EXPECT_EQ(ValueLabelValue(" "), "");
+  EXPECT_EQ(ValueLabelValue(""), "");
 }
 
 // Records what the jump asks of the window.

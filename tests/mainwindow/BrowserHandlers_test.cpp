@@ -10,7 +10,7 @@
 #include "mainwindow/PathRules.h"
 #include "mainwindow/PathSpec.h"
 #include "platform/Folders.h"
-#include "platform/Platform.h"
+#include "platform/Text.h"
 #include "support/BoxMeanwhile.h"
 #include "support/RecordingBrowser.h"
 #include "support/ScriptedMessageBox.h"
@@ -282,14 +282,14 @@ TEST_F(BrowserTest, AddSelectedTwiceLeavesOneEntryAndClearsTheSelection) {
 
 TEST_F(BrowserTest, AddAtARootJoinsWithOneSeparator) {
   b.Place(work);
-  b.folder = OnWindows() ? driveA : "/";
-  b.fileFolder = b.folder;
+  const std::string root = OnWindows() ? driveA : "/";
+  b.fileFolder = root;
   b.files = {"x.txt"};
   b.fileSelected = {true};
   browser::cmdAdd_Click(b);
   b.fileSelected = {true};
   browser::cmdAdd_Click(b);
-  EXPECT_EQ(b.chosen, std::vector<std::string>{b.folder + "x.txt"});
+  EXPECT_EQ(b.chosen, std::vector<std::string>{root + "x.txt"});
 }
 
 TEST_F(BrowserTest, SameNameFromTwoFoldersGivesTwoEntries) {
@@ -535,7 +535,7 @@ TEST_F(BrowserTest, AFolderRowThatWouldNotOpenIsToldAndTheMoveReadsAfresh) {
   test::BoxMeanwhile writing(boxes, [this] { Write("work/late.txt"); });
   RecordingBrowser browser{volumes, writing};
   browser.Place(work, "*.txt");
-  const MoveMemory::Scope move(browser.Move());
+  const MoveReadings::Remembering move(browser.Move());
   ASSERT_FALSE(browser::RebuildFileList(browser, PlainJoin(work, "*.txt")));
   ASSERT_EQ(browser.files, (std::vector<std::string>{"a.txt", "c.txt"}));
   browser::Dir1_OpenFailed(browser, ListError{13, "Permission denied"});

@@ -6,13 +6,12 @@
 
 #include "mainwindow/PathSpec.h"
 #include "platform/Paths.h"
-#include "platform/Platform.h"
+#include "platform/Text.h"
 #include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"
 
 #ifdef _WIN32
 #include <windows.h>
-#undef MoveMemory  // windows.h's name for RtlMoveMemory hides the class
 #endif
 
 namespace quandor {
@@ -126,10 +125,10 @@ TEST(TakeNamesOfTest, CopiesWhileTheMoveMayStillHandOutTheReadingAndMovesOnceItC
   const std::string a = "a-name-longer-than-sixteen.txt", b = "b-name-longer-than-sixteen.doc";
   dir.Write(b);
   dir.Write(a);
-  MoveMemory memory;
+  MoveReadings memory;
   FileMatches texts, again;
   {
-    const MoveMemory::Scope move(memory);
+    const MoveReadings::Remembering move(memory);
     texts = MatchFilesForSpec(GuardedJoin(dir.str(), "*.txt"), kMaxListEntries, &memory);
     EXPECT_EQ(TakeNamesOf(texts), std::vector<std::string>{a});
     // A later step of the same move, with another pattern, is handed the same reading whole.

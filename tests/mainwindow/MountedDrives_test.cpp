@@ -33,13 +33,22 @@ TEST(DrivesAmongMountsTest, LeavesOutTheSystemsOwnByTypeAndKeepsMediaWherever) {
       {"/home", "btrfs", ""},
       {"/home/anna/ram", "tmpfs", ""},  // a memory file system the user mounted on a disk
       {"/srv/file", "ext4", ""},        // a bind-mounted file
-      {"/mnt/private", "ext4", ""},     // a folder the user cannot open
+      {"/mnt/private", "ext4", ""},     // a folder the user cannot open: still a drive
   };
-  const std::set<std::string> refused{"/srv/file", "/mnt/private"};
-  const auto opens = [&](const std::string& root) { return !refused.contains(root); };
-  const std::vector<Volume> drives = DrivesAmongMounts(mounts, opens);
-  EXPECT_EQ(Roots(drives), (std::vector<std::string>{"/", "/home", "/home/anna/ram", "/media/cdrom",
-                                                     "/run", "/run/media/anna/STICK"}));
+  const std::set<std::string> files{"/srv/file"};
+  std::vector<std::string> asked;
+  const auto isFolder = [&](const std::string& root) {
+    asked.push_back(root);
+    return !files.contains(root);
+  };
+  const std::vector<Volume> drives = DrivesAmongMounts(mounts, isFolder);
+  EXPECT_EQ(Roots(drives),
+            (std::vector<std::string>{"/", "/home", "/home/anna/ram", "/media/cdrom",
+                                      "/mnt/private", "/run", "/run/media/anna/STICK"}));
+  // Only what the types keep is asked about.
+  EXPECT_EQ(asked,
+            (std::vector<std::string>{"/home", "/home/anna/ram", "/media/cdrom", "/mnt/private",
+                                      "/run", "/run/media/anna/STICK", "/srv/file"}));
   EXPECT_EQ(drives.front().label, "root");
   EXPECT_EQ(drives.back().label, "STICK");
 }

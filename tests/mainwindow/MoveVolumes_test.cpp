@@ -26,19 +26,19 @@ std::vector<std::string> Roots(const std::vector<Volume>& volumes) {
 
 TEST(MoveVolumesTest, OneReadPerMoveAndAfreshOutsideOne) {
   CountedVolumes system({"/"});
-  MoveMemory memory;
+  MoveReadings memory;
   MoveVolumes volumes(system, memory);
   {
-    const MoveMemory::Scope move(memory);
+    const MoveReadings::Remembering move(memory);
     EXPECT_EQ(Roots(volumes.Volumes()), std::vector<std::string>{"/"});
-    const MoveMemory::Scope nested(memory);  // a nested step joins the move
+    const MoveReadings::Remembering nested(memory);  // a nested step joins the move
     system.Add("/media/stick");
     EXPECT_EQ(Roots(volumes.Volumes()), std::vector<std::string>{"/"});
     EXPECT_EQ(system.reads, 1);
   }
   // The next move sees the volume mounted meanwhile; outside a move every request reads.
   {
-    const MoveMemory::Scope move(memory);
+    const MoveReadings::Remembering move(memory);
     EXPECT_EQ(Roots(volumes.Volumes()), (std::vector<std::string>{"/", "/media/stick"}));
   }
   volumes.Volumes();
@@ -48,9 +48,9 @@ TEST(MoveVolumesTest, OneReadPerMoveAndAfreshOutsideOne) {
 
 TEST(MoveVolumesTest, ABoxInTheMoveMakesItReadThemAgain) {
   CountedVolumes system({"/"});
-  MoveMemory memory;
+  MoveReadings memory;
   MoveVolumes volumes(system, memory);
-  const MoveMemory::Scope move(memory);
+  const MoveReadings::Remembering move(memory);
   volumes.Volumes();
   system.Add("/media/stick");  // plugged in while the box waited for the user
   memory.BoxShown();

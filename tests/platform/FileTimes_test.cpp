@@ -1,9 +1,10 @@
+#include "platform/FileTimes.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "common/StampDate.h"
-#include "platform/Platform.h"
 #include "support/FileProbe.h"
 #include "support/PlatformFacts.h"
 #include "support/TempDir.h"

@@ -1,3 +1,5 @@
+#include "platform/Text.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -5,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "platform/FileTimes.h"
 #include "support/PlatformFacts.h"
 #include "support/TempDir.h"
 

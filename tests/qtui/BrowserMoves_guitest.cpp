@@ -98,6 +98,22 @@ TEST(BrowserMoves, APatternNamingASubFolderStampsTheFileInItNotItsNamesake) {
   w.close();
 }
 
+// A folder opened by the user, and one set from code, are each one move: the volumes are asked
+// for once, however many steps (the folder list, the drive list following it) need them.
+TEST(BrowserMoves, AFolderChangeAsksForTheVolumesOnce) {
+  test::GuiEnvironment t;
+  t.root.Write("current/sub/x.txt");
+  frmQuandorMain w(t.env, t.state);
+  t.volumes.listings = 0;
+  w.Dir1->openRow(RowOf(*w.Dir1, t.currentDir + "/sub"));
+  ASSERT_EQ(w.Dir1->path(), t.currentDir + "/sub");
+  EXPECT_EQ(t.volumes.listings, 1);
+  t.volumes.listings = 0;
+  ASSERT_FALSE(w.Dir1->setPath(t.currentDir));
+  EXPECT_EQ(t.volumes.listings, 1);
+  EXPECT_TRUE(t.messages.shown.empty());
+}
+
 TEST(BrowserMoves, OpeningAMountPointMovesTheDriveListAndChoosingRootGoesBack) {
   test::GuiEnvironment t;
   std::filesystem::create_directories(t.root.path() / "current" / "stick");

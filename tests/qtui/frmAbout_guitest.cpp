@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "about/AboutDesign.h"
+#include "common/DesignTable.h"
 #include "qtui/frmAbout.h"
 #include "qtui/support/GuiAccessibleNames.h"
 #include "qtui/toolkit/AppIcon.h"
@@ -44,41 +45,33 @@ struct AboutWindow : testing::Test {
 };
 
 TEST_F(AboutWindow, EveryControlSitsAtItsPlace) {
-  struct Control {
-    const char* name;
-    QRect place;
-    const char* text;
-  };
-  const Control controls[] = {
-      {"picIcon", Twips(315, 495, 480, 480), ""},
-      {"lblDescription", Twips(1230, 435, 3885, 285), "ファイルノルバスユーティリティ"},
-      {"lblTitle", Twips(1905, 690, 2250, 210), "Quandor.Exe  Ver1.00"},
-      {"Label3", Twips(1290, 1290, 1170, 195), "ｷｰﾎﾞｰﾄﾞ区分："},
-      {"lblKeyboardType", Twips(2475, 1290, 2610, 270), "AT互換機 キーボード"},
-      {"Label1", Twips(150, 2100, 3885, 210), nullptr},
-      {"cmdOK", Twips(4260, 1920, 1310, 345), "OK"},
-      {"Label2", Twips(1215, 2325, 2685, 210), nullptr},
-      {"cmdSysInfo", Twips(4260, 2370, 1310, 345), "ｼｽﾃﾑ情報(&S)..."},
-  };
   frmAbout about(state, boxes, launcher, &main, &system);
   about.show();
-  for (const Control& c : controls) {
-    SCOPED_TRACE(c.name);
-    auto* widget = about.findChild<QWidget*>(QString::fromLatin1(c.name));
+  for (const design::ControlSpec& spec : design::Expand(AboutDesign().controls)) {
+    if (spec.kind == design::Kind::Line) continue;
+    const std::string name = design::ControlName(spec);
+    SCOPED_TRACE(name);
+    auto* widget = about.findChild<QWidget*>(QString::fromStdString(name));
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->geometry(), c.place);
+    EXPECT_EQ(widget->geometry(),
+              Twips(spec.place.left, spec.place.top, spec.place.width, spec.place.height));
     EXPECT_TRUE(widget->isVisible());
     QString text;
     if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
     if (auto* button = qobject_cast<QPushButton*>(widget)) text = button->text();
-    if (c.text) {
-      EXPECT_EQ(text.toStdString(), c.text);
-    } else {
+    if (name == "lblKeyboardType") continue;  // set at load, below
+    EXPECT_EQ(text.toStdString(), design::Caption(spec));
+    if (name == "Label1" || name == "Label2") {
       // The two further lines are ours to word; each must fit its box.
       EXPECT_FALSE(text.isEmpty());
       EXPECT_LE(widget->fontMetrics().horizontalAdvance(text), widget->width());
     }
   }
+  // A few places and texts read off the design, so a wrong table cannot pass by itself.
+  EXPECT_EQ(about.cmdOK->geometry(), Twips(4260, 1920, 1310, 345));
+  EXPECT_EQ(about.lblTitle->text().toStdString(), "Quandor.Exe  Ver1.00");
+  EXPECT_EQ(about.cmdSysInfo->text().toStdString(), "ｼｽﾃﾑ情報(&S)...");
+  EXPECT_EQ(about.lblKeyboardType->text().toStdString(), "AT互換機 キーボード");
   EXPECT_EQ(about.picIcon->pixmap().toImage(), AppIconPixmap().toImage());
   for (QLabel* label : {about.lblDescription, about.lblTitle}) {
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));

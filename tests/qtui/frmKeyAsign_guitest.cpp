@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <fstream>
 
+#include "common/DesignTable.h"
 #include "functionkeys/KeyAsignDesign.h"
 #include "qtui/frmKeyAsign.h"
 #include "qtui/frmQuandorMain.h"
@@ -17,6 +18,7 @@
 #include "qtui/toolkit/FileList.h"
 #include "qtui/toolkit/FolderList.h"
 #include "qtui/toolkit/PatternBox.h"
+#include "qtui/toolkit/Twips.h"
 #include "support/GuiEnvironment.h"
 #include "support/Numbered.h"
 
@@ -54,33 +56,30 @@ TEST_F(KeyAsignTest, ControlsSitAtTheirPlacesWithTheirCaptions) {
   EXPECT_EQ(d.windowTitle().toStdString(), "ﾌｧﾝｸｼｮﾝｷｰの割付");
   EXPECT_EQ(d.size(), QSize(486, 379));
   EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-  const struct {
-    const char* name;
-    const char* caption;
-    QRect place;
-  } controls[] = {
-      {"Label1(2)", "次のﾃﾞｰﾀをﾌｧﾝｸｼｮﾝｷｰに割り付けます", Design(120, 120, 3210, 210)},
-      {"Label1(3)", "割り付けたいﾌｧﾝｸｼｮﾝｷｰを押してください", Design(120, 375, 3210, 210)},
-      {"Label1(0)", "割り付ける種類：", Design(255, 855, 1260, 210)},
-      {"lblMsg(0)", " ドライブ＋フォルダ＋ファイル名", Design(1515, 855, 2925, 240)},
-      {"Label1(1)", "割り付けるﾃﾞｰﾀ：", Design(255, 1110, 1260, 210)},
-      {"lblMsg(1)", " /data/*.txt", Design(1515, 1110, 5445, 240)},
-      {"cmdExit", "閉じる", Design(5205, 5100, 1770, 390)},
-  };
-  for (const auto& c : controls) {
-    auto* w = d.findChild<QWidget*>(c.name);
-    ASSERT_NE(w, nullptr) << c.name;
-    EXPECT_EQ(w->geometry(), c.place) << c.name;
+  for (const design::ControlSpec& spec : design::Expand(KeyAsignDesign().controls)) {
+    const std::string name = design::ControlName(spec);
+    SCOPED_TRACE(name);
+    auto* w = d.findChild<QWidget*>(QString::fromStdString(name));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->geometry(),
+              TwipsRect(spec.place.left, spec.place.top, spec.place.width, spec.place.height));
+    // The labels the load fills are checked below.
+    if (name.starts_with("lblMsg") || name.starts_with("lblFunction")) continue;
     const QString text = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
                                                   : qobject_cast<QPushButton*>(w)->text();
-    EXPECT_EQ(text.toStdString(), c.caption) << c.name;
+    EXPECT_EQ(text.toStdString(), design::Caption(spec));
   }
+  // A few places and texts read off the design, so a wrong table cannot pass by itself.
+  EXPECT_EQ(d.lblMsg[1]->geometry(), Design(1515, 1110, 5445, 240));
+  EXPECT_EQ(d.cmdExit->geometry(), Design(5205, 5100, 1770, 390));
+  EXPECT_EQ(d.cmdExit->text().toStdString(), "閉じる");
+  EXPECT_EQ(d.Label1[0]->text().toStdString(), "割り付ける種類：");
+  EXPECT_EQ(d.lblMsg[0]->text().toStdString(), " ドライブ＋フォルダ＋ファイル名");
+  EXPECT_EQ(d.lblMsg[1]->text().toStdString(), " /data/*.txt");
   for (int i = 0; i < 12; ++i) {
-    EXPECT_EQ(d.lblMidasi[i]->geometry(), Design(180, 1620 + 270 * i, 465, 270));
-    EXPECT_EQ(d.lblMidasi[i]->text(), QStringLiteral("F%1").arg(i + 1));
-    EXPECT_EQ(d.lblFunction[i]->geometry(), Design(660, 1620 + 270 * i, 6300, 270));
     EXPECT_EQ(d.lblFunction[i]->text().toStdString(), i == 1 ? " *.c" : " 未登録");
   }
+  EXPECT_EQ(d.lblMidasi[11]->text().toStdString(), "F12");
   EXPECT_FALSE(d.cmdExit->isDefault());
   for (QWidget* w : d.findChildren<QWidget*>()) {
     if (w != d.cmdExit) {

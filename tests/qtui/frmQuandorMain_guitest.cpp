@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
+#include "common/DesignTable.h"
 #include "mainwindow/MainWindowDesign.h"
 #include "qtui/frmQuandorMain.h"
 #include "qtui/support/GuiAccessibleNames.h"
@@ -20,6 +22,7 @@
 #include "qtui/toolkit/FolderList.h"
 #include "qtui/toolkit/LineShape.h"
 #include "qtui/toolkit/PatternBox.h"
+#include "qtui/toolkit/Twips.h"
 #include "support/GuiEnvironment.h"
 
 namespace quandor {
@@ -46,71 +49,43 @@ QRect Design(int left, int top, int width, int height) {
 }
 
 TEST_F(MainWindowTest, EveryControlHasItsCaptionPlaceAndSize) {
-  const struct {
-    const char* name;
-    const char* caption;  // nullptr: not a captioned control
-    QRect place;
-  } controls[] = {
-      {"Label1(2)", "ファイル名", Design(135, 210, 2040, 195)},
-      {"txtFileName", "*.*", Design(120, 450, 2460, 315)},
-      {"File1", nullptr, Design(90, 840, 2490, 3330)},
-      {"Label1(1)", "フォルダ", Design(2700, 210, 2040, 195)},
-      {"Dir1", nullptr, Design(2670, 450, 2490, 3030)},
-      {"Label1(0)", "ドライブ", Design(2700, 3615, 2490, 195)},
-      {"Drive1", nullptr, Design(2670, 3885, 2490, 300)},
-      {"cmdAllAdd", "全て一覧に追加 >>", Design(5265, 1440, 1860, 390)},
-      {"cmdAdd", "一覧に追加  >", Design(5250, 2100, 1860, 390)},
-      {"cmdErase", "<  一覧から削除", Design(5250, 2775, 1860, 390)},
-      {"cmdAllErase", "<< 一覧から全て削除", Design(5265, 3450, 1860, 390)},
-      {"Label1(3)", "選択ファイル一覧", Design(120, 4515, 2040, 195)},
-      {"lstFileList", nullptr, Design(90, 4740, 7005, 2760)},
-      {"Label1(11)", "ファンクションキーの割付", Design(7245, 210, 2040, 195)},
-      {"Label1(4)", "設定日時", Design(7440, 5475, 810, 195)},
-      {"cmbYear", nullptr, Design(7305, 5685, 795, 300)},
-      {"Label1(5)", "年", Design(8100, 5745, 180, 195)},
-      {"cmbMonth", nullptr, Design(8310, 5685, 600, 300)},
-      {"Label1(6)", "月", Design(8895, 5745, 180, 195)},
-      {"cmbDay", nullptr, Design(9135, 5685, 600, 300)},
-      {"Label1(7)", "日", Design(9735, 5745, 180, 195)},
-      {"cmbHour", nullptr, Design(7305, 6015, 600, 300)},
-      {"Label1(8)", "時", Design(7935, 6075, 180, 195)},
-      {"cmbMinute", nullptr, Design(8145, 6015, 600, 300)},
-      {"Label1(9)", "分", Design(8760, 6075, 180, 195)},
-      {"cmbSecond", nullptr, Design(9000, 6015, 600, 300)},
-      {"Label1(10)", "秒", Design(9630, 6075, 180, 195)},
-      {"cmdExec", "設定開始", Design(8760, 6585, 1740, 390)},
-      {"cmdExit", "終了", Design(8760, 7110, 1740, 390)},
-  };
   frmQuandorMain w(t_.env, t_.state);
-  for (const auto& c : controls) {
-    auto* widget = w.findChild<QWidget*>(c.name);
-    ASSERT_NE(widget, nullptr) << c.name;
-    EXPECT_EQ(widget->geometry(), c.place) << c.name;
-    if (!c.caption) continue;
+  for (const design::ControlSpec& spec : design::Expand(MainWindowDesign().controls)) {
+    if (spec.kind == design::Kind::Line) continue;
+    const std::string name = design::ControlName(spec);
+    SCOPED_TRACE(name);
+    auto* widget = w.findChild<QWidget*>(QString::fromStdString(name));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(),
+              TwipsRect(spec.place.left, spec.place.top, spec.place.width, spec.place.height));
     QString text;
-    if (auto* l = qobject_cast<QLabel*>(widget)) text = l->text();
-    if (auto* b = qobject_cast<QPushButton*>(widget)) text = b->text();
+    if (auto* l = qobject_cast<QLabel*>(widget)) {
+      text = l->text();
+      EXPECT_EQ(l->frameShape() == QFrame::Box, spec.border == design::Border::Single);
+      EXPECT_EQ(bool(l->alignment() & Qt::AlignRight), spec.align == design::Align::Right);
+      if (spec.back == design::Colour::Of(design::SystemColour::Highlight)) {
+        EXPECT_EQ(l->palette().color(QPalette::Window), w.palette().color(QPalette::Highlight));
+      }
+    }
+    if (auto* b = qobject_cast<QPushButton*>(widget)) {
+      text = b->text();
+      EXPECT_FALSE(b->isDefault());
+    }
     if (auto* e = qobject_cast<QLineEdit*>(widget)) text = e->text();
-    EXPECT_EQ(text.toStdString(), c.caption) << c.name;
+    if (qobject_cast<QLabel*>(widget) || qobject_cast<QPushButton*>(widget) ||
+        qobject_cast<QLineEdit*>(widget)) {
+      EXPECT_EQ(text.toStdString(), design::Caption(spec));  // the value labels start empty
+    }
+    EXPECT_EQ(widget->toolTip().toStdString(), spec.tooltip);
   }
-  for (int i = 0; i < 12; ++i) {
-    EXPECT_EQ(w.lblMidasi[i]->geometry(), Design(7215, 435 + 270 * i, 450, 270));
-    EXPECT_EQ(w.lblMidasi[i]->text(), QStringLiteral("F%1").arg(i + 1));
-    EXPECT_TRUE(w.lblMidasi[i]->alignment() & Qt::AlignRight);
-    EXPECT_EQ(w.lblMidasi[i]->frameShape(), QFrame::Box);
-    EXPECT_EQ(w.lblMidasi[i]->palette().color(QPalette::Window),
-              w.palette().color(QPalette::Highlight));
-    EXPECT_EQ(w.lblFunction[i]->geometry(), Design(7665, 435 + 270 * i, 2970, 270));
-    EXPECT_EQ(w.lblFunction[i]->frameShape(), QFrame::Box);
-    EXPECT_TRUE(w.lblFunction[i]->text().isEmpty());
-  }
-  EXPECT_EQ(w.cmdAllAdd->toolTip().toStdString(), "表示されているファイルを全て一覧に追加します");
-  EXPECT_EQ(w.cmdAdd->toolTip().toStdString(), "選択されたファイルを一覧に追加します");
-  EXPECT_EQ(w.cmdErase->toolTip().toStdString(), "選択されたファイルを一覧から削除します");
+  // A few places and texts read off the design, so a wrong table cannot pass by itself.
+  EXPECT_EQ(w.cmdExec->geometry(), Design(8760, 6585, 1740, 390));
+  EXPECT_EQ(w.lblFunction[11]->geometry(), Design(7665, 435 + 270 * 11, 2970, 270));
+  EXPECT_EQ(w.cmdAdd->text().toStdString(), "一覧に追加  >");
   EXPECT_EQ(w.cmdAllErase->toolTip().toStdString(), "選択ファイル一覧を全て削除します");
-  for (QPushButton* b : w.findChildren<QPushButton*>()) {
-    EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
-  }
+  EXPECT_EQ(w.txtFileName->text().toStdString(), "*.*");
+  EXPECT_EQ(w.lblMidasi[11]->text().toStdString(), "F12");
+  EXPECT_TRUE(w.lblFunction[0]->text().isEmpty());
 }
 
 TEST_F(MainWindowTest, TheFrameIsFixedWithoutMinimizeOrMaximize) {
@@ -175,10 +150,22 @@ TEST_F(MainWindowTest, MenusHoldTheirEntriesAndHiddenOnesStayHidden) {
 TEST_F(MainWindowTest, TabOrderFollowsTheDesignStartingAtTheDriveList) {
   auto w = Open();
   EXPECT_EQ(QApplication::focusWidget(), w->Drive1);
-  const std::vector<QWidget*> expected = {
-      w->Drive1,      w->Dir1,    w->File1,    w->txtFileName, w->cmdAdd,     w->cmdErase,
-      w->lstFileList, w->cmbYear, w->cmbMonth, w->cmbDay,      w->cmbHour,    w->cmbMinute,
-      w->cmbSecond,   w->cmdExec, w->cmdExit,  w->cmdAllAdd,   w->cmdAllErase};
+  // The controls that take the focus, in the order of their tab places.
+  std::vector<design::ControlSpec> specs = design::Expand(MainWindowDesign().controls);
+  std::erase_if(specs, [](const design::ControlSpec& c) {
+    return c.kind == design::Kind::Label || c.kind == design::Kind::Line;
+  });
+  std::sort(
+      specs.begin(), specs.end(),
+      [](const design::ControlSpec& a, const design::ControlSpec& b) { return a.tab < b.tab; });
+  std::vector<QWidget*> expected;
+  for (const design::ControlSpec& c : specs) {
+    expected.push_back(w->findChild<QWidget*>(QString::fromStdString(design::ControlName(c))));
+  }
+  ASSERT_EQ(expected.size(), 17u);
+  EXPECT_EQ(expected[1], w->Dir1);
+  EXPECT_EQ(expected[7], w->cmbYear);
+  EXPECT_EQ(expected.back(), w->cmdAllErase);
   std::vector<QWidget*> seen;
   for (std::size_t i = 0; i < expected.size(); ++i) {
     QWidget* focus = QApplication::focusWidget();

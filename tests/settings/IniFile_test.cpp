@@ -9,8 +9,8 @@
 
 #include "platform/EscapedUtf16.h"
 #include "platform/PathSeparator.h"
-#include "platform/Platform.h"
 #include "platform/Profile.h"
+#include "platform/Text.h"
 #include "settings/RecordingWindow.h"
 #include "support/Numbered.h"
 #include "support/PlatformFacts.h"

@@ -19,7 +19,7 @@
 #endif
 
 #include "platform/PathSeparator.h"
-#include "platform/Platform.h"
+#include "platform/Text.h"
 #include "settings/IniFile.h"
 #include "settings/RecordingWindow.h"
 #include "support/PlatformFacts.h"

@@ -24,8 +24,8 @@
 #include <csignal>
 #endif
 
-#include "platform/Platform.h"
 #include "platform/Profile.h"
+#include "platform/Text.h"
 #include "settings/IniFile.h"
 #include "settings/RecordingWindow.h"
 #include "support/PlatformFacts.h"

@@ -27,36 +27,34 @@ class RecordingBrowser::LoggingBox : public MessageBoxService {
 RecordingBrowser::RecordingBrowser(VolumeSource& volumes, MessageBoxService& messages)
     : volumes_(volumes), messages_(messages), loggingBox_(std::make_unique<LoggingBox>(*this)) {
   move.onSystemRead = [this](const std::string& folderPath) { reads.push_back(folderPath); };
+  folders.SetReadings(&move);
+  drives.Refresh();
+  drives.onChange = [this] {
+    if (placing_) return;
+    events.push_back("drive " + Drive());
+    browser::Drive1_Change(*this);
+  };
+  folders.onChange = [this] {
+    if (placing_) return;
+    events.push_back("folder " + Folder());
+    browser::Dir1_Change(*this);
+  };
+  folders.onOpenFailed = [this](const ListError& error) { browser::Dir1_OpenFailed(*this, error); };
 }
 
 MessageBoxService& RecordingBrowser::Messages() { return *loggingBox_; }
 
 ListError RecordingBrowser::SetDrive(const std::string& pathOrDrive) {
-  const auto root = DriveOfPath(pathOrDrive, VolumeRoots(volumes_));
-  if (!root) return ErrorFor(platform::ErrorNoSuchDrive());
-  if (*root == drive) return {};
-  drive = *root;
-  events.push_back("drive " + drive);
-  browser::Drive1_Change(*this);
-  return {};
+  return drives.SetDrive(pathOrDrive);
 }
 
 void RecordingBrowser::ShowDriveOf(const std::string& folderPath) {
-  const auto root = DriveOfPath(folderPath, VolumeRoots(volumes_));
-  if (!root || *root == drive) return;
-  drive = *root;
-  events.push_back("shows drive " + drive);
+  const std::string before = Drive();
+  drives.ShowDriveOf(folderPath);
+  if (Drive() != before) events.push_back("shows drive " + Drive());
 }
 
-ListError RecordingBrowser::SetFolder(const std::string& path) {
-  FolderView view = OpenFolder(path, &volumes_, &move);
-  if (view.error) return view.error;
-  if (view.folder == folder) return {};
-  folder = view.folder;
-  events.push_back("folder " + folder);
-  browser::Dir1_Change(*this);
-  return {};
-}
+ListError RecordingBrowser::SetFolder(const std::string& path) { return folders.SetPath(path); }
 
 void RecordingBrowser::SetPattern(const std::string& text) {
   pattern = text;
@@ -138,10 +136,12 @@ void RecordingBrowser::ClearChosen() {
 void RecordingBrowser::ClearChosenSelection() { chosenSelected.assign(chosen.size(), false); }
 
 void RecordingBrowser::Place(const std::string& folderPath, const std::string& patternText) {
-  drive = DriveOfPath(folderPath, VolumeRoots(volumes_)).value_or("");
-  folder = OpenFolder(folderPath, nullptr).folder;
+  placing_ = true;
+  drives.SetDrive(folderPath);
+  folders.SetPath(folderPath);
+  placing_ = false;
   pattern = patternText;
-  FileListing listing = ListFilesForSpec(GuardedJoin(folder, pattern), fileLimit);
+  FileListing listing = ListFilesForSpec(GuardedJoin(Folder(), pattern), fileLimit);
   files = std::move(listing.names);
   fileOrigins = std::move(listing.origins);
   fileFolder = std::move(listing.folder);

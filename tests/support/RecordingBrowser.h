@@ -1,7 +1,8 @@
 #pragma once
-// The browser's controls without widgets, over real folders, with the same listing rules as
-// the toolkit's lists. Every step the handlers take is written to `events`, so a test can
-// compare the order of nested rebuilds with the one the handlers must follow.
+// The browser's controls without widgets, over real folders: the drive and folder lists are
+// the core's DriveListState and FolderListState, as in both front-ends, and the file list
+// uses the same listing rules. Every step the handlers take is written to `events`, so a test
+// can compare the order of nested rebuilds with the one the handlers must follow.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -9,6 +10,9 @@
 
 #include "common/Volumes.h"
 #include "mainwindow/BrowserControls.h"
+#include "mainwindow/DriveListState.h"
+#include "mainwindow/FolderListState.h"
+#include "mainwindow/MoveVolumes.h"
 
 namespace quandor::test {
 
@@ -16,10 +20,10 @@ class RecordingBrowser : public BrowserControls {
  public:
   RecordingBrowser(VolumeSource& volumes, MessageBoxService& messages);
 
-  std::string Drive() const override { return drive; }
+  std::string Drive() const override { return drives.Drive(); }
   ListError SetDrive(const std::string& pathOrDrive) override;
   void ShowDriveOf(const std::string& folderPath) override;
-  std::string Folder() const override { return folder; }
+  std::string Folder() const override { return folders.Path(); }
   ListError SetFolder(const std::string& path) override;
   std::string Pattern() const override { return pattern; }
   void SetPattern(const std::string& text) override;
@@ -45,7 +49,7 @@ class RecordingBrowser : public BrowserControls {
   std::size_t ChosenLimit() const override { return chosenLimit; }
   void Settle() override { events.push_back("settle"); }
   MessageBoxService& Messages() override;
-  MoveMemory& Move() override { return move; }
+  MoveReadings& Move() override { return move; }
 
   // Puts the lists on a folder without running any handler (the starting state of a test).
   void Place(const std::string& folderPath, const std::string& patternText = "*.*");
@@ -55,8 +59,6 @@ class RecordingBrowser : public BrowserControls {
   // The events that gave the file list a spec, in order.
   std::vector<std::string> Specs() const;
 
-  std::string drive;
-  std::string folder;
   std::string pattern = "*.*";
   std::vector<std::string> files;
   ListedOrigins fileOrigins;
@@ -74,10 +76,39 @@ class RecordingBrowser : public BrowserControls {
   std::vector<std::string> events;
   // The folders read from the system, in order.
   std::vector<std::string> reads;
-  MoveMemory move;
+  MoveReadings move;
+  // What the drive and folder lists show: the captions, the current drive's row and the
+  // highlighted folder row, as a toolkit would draw them.
+  std::vector<std::string> driveCaptions;
+  int driveRow = -1;
+  int folderRow = -1;
 
  private:
+  class Views : public DriveListView, public FolderListView {
+   public:
+    explicit Views(RecordingBrowser& owner) : owner_(owner) {}
+    void ShowDrives(const std::vector<std::string>& captions, int current) override {
+      owner_.driveCaptions = captions;
+      owner_.driveRow = current;
+    }
+    void ShowCurrent(int current) override { owner_.driveRow = current; }
+    void ShowRows(const std::function<void()>& replace) override { replace(); }
+    void HighlightRow(int row) override { owner_.folderRow = row; }
+
+   private:
+    RecordingBrowser& owner_;
+  };
+
   VolumeSource& volumes_;
+  MoveVolumes moveVolumes_{volumes_, move};  // as a window reads them: once per move
+  Views views_{*this};
+  bool placing_ = false;  // Place runs no handler
+
+ public:
+  DriveListState drives{moveVolumes_, views_};
+  FolderListState folders{moveVolumes_, views_};
+
+ private:
   MessageBoxService& messages_;
   std::unique_ptr<MessageBoxService> loggingBox_;
   class LoggingBox;

@@ -18,11 +18,15 @@ class ScriptedVolumes : public VolumeSource {
   void Add(const std::string& root, const std::string& label = "");
   void MakeUnreadable(const std::string& root, int errorNumber) { errors_[root] = errorNumber; }
 
-  std::vector<Volume> Volumes() override { return volumes_; }
+  std::vector<Volume> Volumes() override {
+    ++listings;
+    return volumes_;
+  }
   int ReadError(const std::string& root) override;
 
-  // How often ReadError was asked about a root.
+  // How often ReadError was asked about a root, and how often the list of volumes.
   int readChecks = 0;
+  int listings = 0;
 
  private:
   std::vector<Volume> volumes_;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "WinFixture.h"
-#include "platform/Platform.h"
+#include "platform/FileTimes.h"
 #include "support/FileProbe.h"
 #include "winui/frmQuandorMain.h"
 #include "winui/toolkit/Win32.h"

@@ -9,11 +9,14 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "WinFixture.h"
 #include "support/FileProbe.h"
+#include "support/ScriptedDriveLetters.h"
 #include "winui/frmQuandorMain.h"
+#include "winui/toolkit/SystemServices.h"
 
 namespace quandor {
 namespace {
@@ -62,6 +65,45 @@ class MainJobTest : public testing::Test {
 };
 
 using Names = std::vector<std::string>;
+
+// A folder opened by the user, and one set from code, are each one move: the volumes are asked
+// for once, however many steps (the folder list, the drive list following it) need them.
+TEST_F(MainJobTest, AFolderChangeAsksForTheVolumesOnce) {
+  auto w = Open();
+  t_.volumes.listings = 0;
+  OpenFolder(*w, work_);
+  ASSERT_EQ(w->Dir1->Path(), work_);
+  EXPECT_EQ(t_.volumes.listings, 1);
+  t_.volumes.listings = 0;
+  ASSERT_FALSE(w->Dir1->SetPath(t_.currentDir));
+  EXPECT_EQ(t_.volumes.listings, 1);
+  EXPECT_TRUE(t_.messages.shown.empty());
+}
+
+// With a network drive whose server is gone and a CD drive beside the one the folders are on,
+// a folder change asks each fixed drive for its label once and the others nothing.
+TEST_F(MainJobTest, AFolderChangeAsksOnlyTheFixedDrivesForLabelsOncePerMove) {
+  test::ScriptedDriveLetters letters;
+  const std::string here = t_.currentDir.substr(0, 3);
+  letters.Add(here[0], {DriveKind::Fixed, "HERE", {}});
+  letters.Add(here[0] == 'Q' ? 'P' : 'Q', {DriveKind::Fixed, "DATA", {}});
+  letters.Add(here[0] == 'N' ? 'O' : 'N', {DriveKind::Remote, {}, "\\\\gone\\share"});
+  letters.Add(here[0] == 'D' ? 'E' : 'D', {DriveKind::CdRom, {}, {}});
+  winui::Win32Volumes volumes(letters);
+  t_.env.volumes = &volumes;
+  auto w = Open();
+  letters.labelQueries.clear();
+  letters.connectionQueries.clear();
+  OpenFolder(*w, work_);
+  ASSERT_EQ(w->Dir1->Path(), work_);
+  std::map<std::string, int> fixedOnce;
+  for (const auto& [root, count] : letters.labelQueries) fixedOnce[root] = 1;
+  EXPECT_EQ(fixedOnce.size(), 2u);
+  EXPECT_EQ(letters.labelQueries, fixedOnce);
+  EXPECT_EQ(letters.connectionQueries.size(), 1u);
+  EXPECT_EQ(w->Drive1->Drive(), here);
+  EXPECT_TRUE(t_.messages.shown.empty());
+}
 
 TEST_F(MainJobTest, BrowseChooseAndStampFromTheWindow) {
   test::ScopedTimeZone zone("Asia/Tokyo");

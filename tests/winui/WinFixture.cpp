@@ -1,5 +1,6 @@
 #include "WinFixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -22,15 +23,24 @@ void PressKey(HWND target, int virtualKey, std::vector<int> held) {
   for (int key : held) pressed[key] = 0x80;
   SetKeyboardState(pressed);
   // F10 and keys with Alt come as system keys, as the keyboard sends them.
-  const bool system = virtualKey == VK_F10;
+  const bool alt = std::find(held.begin(), held.end(), VK_MENU) != held.end();
+  const bool system = virtualKey == VK_F10 || alt;
   const UINT scan = MapVirtualKeyW(static_cast<UINT>(virtualKey), MAPVK_VK_TO_VSC);
-  MSG down{target, system ? static_cast<UINT>(WM_SYSKEYDOWN) : static_cast<UINT>(WM_KEYDOWN),
-           static_cast<WPARAM>(virtualKey), static_cast<LPARAM>(1 | (scan << 16)), GetTickCount(), {}};
+  const LPARAM context = alt ? LPARAM{1} << 29 : 0;  // the Alt key is down
+  MSG down{target,
+           system ? static_cast<UINT>(WM_SYSKEYDOWN) : static_cast<UINT>(WM_KEYDOWN),
+           static_cast<WPARAM>(virtualKey),
+           static_cast<LPARAM>(1 | (scan << 16)) | context,
+           GetTickCount(),
+           {}};
   winui::ProcessMessage(down);
   Settle();
-  MSG up{target, system ? static_cast<UINT>(WM_SYSKEYUP) : static_cast<UINT>(WM_KEYUP),
-         static_cast<WPARAM>(virtualKey), static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)),
-         GetTickCount(), {}};
+  MSG up{target,
+         system ? static_cast<UINT>(WM_SYSKEYUP) : static_cast<UINT>(WM_KEYUP),
+         static_cast<WPARAM>(virtualKey),
+         static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)) | context,
+         GetTickCount(),
+         {}};
   winui::ProcessMessage(up);
   SetKeyboardState(keys);
   Settle();

@@ -32,7 +32,7 @@ TEST_F(AboutTest, CaptionAndKeyboardKindAreSetAtLoad) {
     EXPECT_EQ(about->Caption(), "Quandorのﾊﾞｰｼﾞｮﾝ情報");
     EXPECT_EQ(about->lblKeyboardType->Text(),
               kind == 0 ? "AT互換機 キーボード" : "PC-9800シリーズ キーボード");
-    EXPECT_EQ(about->Get<winui::Label>("lblTitle").Text(), "Quandor.Exe  Ver1.00");
+    EXPECT_EQ(about->Get<winui::Label>("lblTitle")->Text(), "Quandor.Exe  Ver1.00");
     EXPECT_EQ(about->cmdSysInfo->Text(), "ｼｽﾃﾑ情報(&S)...");
     RECT client{};
     GetClientRect(about->hwnd(), &client);
@@ -43,9 +43,18 @@ TEST_F(AboutTest, CaptionAndKeyboardKindAreSetAtLoad) {
   }
 }
 
+TEST_F(AboutTest, ControlsAreTakenByTheirNamesAsTheKindTheyAre) {
+  auto about = Open();
+  EXPECT_NE(about->Get<winui::Label>("lblTitle"), nullptr);
+  EXPECT_NE(about->Get<winui::Control>("lblTitle"), nullptr);
+  EXPECT_EQ(about->Get<winui::Button>("lblTitle"), nullptr);  // a label, not a button
+  EXPECT_EQ(about->Get<winui::Label>("cmdOK"), nullptr);
+  EXPECT_EQ(about->Get<winui::Label>("lblNoSuchLabel"), nullptr);
+}
+
 TEST_F(AboutTest, ThePictureIsTheProgramsIcon) {
   auto about = Open();
-  const auto& icon = about->Get<winui::Picture>("picIcon");
+  const auto& icon = *about->Get<winui::Picture>("picIcon");
   ASSERT_NE(icon.icon(), nullptr);
   const RECT r = test::PlaceInParent(icon.hwnd());
   EXPECT_EQ(r.left, 21);  // 315, 495 twips

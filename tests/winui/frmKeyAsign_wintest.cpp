@@ -55,7 +55,9 @@ class KeyAsignTest : public testing::Test {
   std::unique_ptr<frmKeyAsign> Open() {
     return std::make_unique<frmKeyAsign>(
         t_.state, t_.messages,
-        [this](int index, const std::string& caption) { main_.push_back({index, caption}); },
+        [this](int index, const std::string& caption) {
+          main_.push_back({index, caption});
+        },
         nullptr);
   }
   test::WinEnvironment t_;
@@ -75,7 +77,7 @@ TEST_F(KeyAsignTest, TheDialogIsBuiltAsDesignedAndShowsWhatIsToBeBound) {
   for (const design::ControlSpec& spec : design::Expand(KeyAsignDesign().controls)) {
     const std::string name = design::ControlName(spec);
     SCOPED_TRACE(name);
-    const RECT r = test::PlaceInParent(d->Get<winui::Control>(name).hwnd());
+    const RECT r = test::PlaceInParent(d->Get<winui::Control>(name)->hwnd());
     EXPECT_EQ(r.left, spec.place.left / 15);
     EXPECT_EQ(r.top, spec.place.top / 15);
     EXPECT_EQ(r.right - r.left, spec.place.width / 15);

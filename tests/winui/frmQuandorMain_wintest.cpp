@@ -62,7 +62,7 @@ TEST_F(MainWindowTest, EveryControlSitsAtItsDesignedPlaceWithItsCaption) {
     const std::string name = design::ControlName(spec);
     SCOPED_TRACE(name);
     ASSERT_TRUE(w->Has(name));
-    const winui::Control& control = w->Get<winui::Control>(name);
+    const winui::Control& control = *w->Get<winui::Control>(name);
     const RECT r = test::PlaceInParent(control.hwnd());
     EXPECT_EQ(r.left, spec.place.left / 15);
     EXPECT_EQ(r.top, spec.place.top / 15);
@@ -100,9 +100,9 @@ TEST_F(MainWindowTest, EveryControlSitsAtItsDesignedPlaceWithItsCaption) {
 TEST_F(MainWindowTest, TabMovesThroughTheControlsInTheDesignedOrder) {
   auto w = Open();
   const std::vector<std::string> expected = {
-      "Drive1",  "Dir1",   "File1",   "txtFileName", "cmdAdd",    "cmdErase",
-      "lstFileList", "cmbYear", "cmbMonth", "cmbDay", "cmbHour", "cmbMinute",
-      "cmbSecond", "cmdExec", "cmdExit", "cmdAllAdd", "cmdAllErase", "Drive1"};
+      "Drive1",      "Dir1",    "File1",    "txtFileName", "cmdAdd",      "cmdErase",
+      "lstFileList", "cmbYear", "cmbMonth", "cmbDay",      "cmbHour",     "cmbMinute",
+      "cmbSecond",   "cmdExec", "cmdExit",  "cmdAllAdd",   "cmdAllErase", "Drive1"};
   std::vector<std::string> order;
   HWND at = w->Drive1->hwnd();
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -182,7 +182,8 @@ TEST_F(MainWindowTest, LoadFillsTheDateBoxesFromOneReadingAndWritesAFirstSetting
   // The etched rule reaches the window's right edge.
   RECT frame{};
   GetWindowRect(w->hwnd(), &frame);
-  for (const winui::DrawnLine& line : w->Lines()) EXPECT_EQ(line.ends.x2 / 15, frame.right - frame.left);
+  for (const winui::DrawnLine& line : w->Lines())
+    EXPECT_EQ(line.ends.x2 / 15, frame.right - frame.left);
 }
 
 TEST_F(MainWindowTest, AYearOutsideTheListIsStillShown) {

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "platform/Platform.h"
+#include "platform/FileTimes.h"
 
 namespace platform::posix {
 

@@ -2,6 +2,8 @@
 // reading or writing; last access and last write are set and read back through it. The
 // creation time is set only where the volume offers it as an attribute (CreationTime.h).
 // faccessat2 and utimensat with AT_EMPTY_PATH on such a descriptor need Linux 5.8 or later.
+#include "platform/FileTimes.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +12,6 @@
 #include <ctime>
 #include <string_view>
 
-#include "platform/Platform.h"
 #include "platform/posix/CreationTime.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/Platform.h"
+#include "platform/Text.h"
 
 namespace platform {
 

@@ -1,7 +1,8 @@
 // File times on Windows, on the kernel32 calls themselves.
+#include "platform/FileTimes.h"
+
 #include <windows.h>
 
-#include "platform/Platform.h"
 #include "platform/win32/Utf16.h"
 
 namespace platform {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Platform.h"
 #include "platform/TempFileNames.h"
+#include "platform/Text.h"
 #include "platform/win32/Utf16.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "platform/Platform.h"
+#include "platform/Text.h"
 
 namespace platform {
 

@@ -1,7 +1,8 @@
 // Text and errors on Windows: the ANSI code page, FormatMessage and the user's locale.
+#include "platform/Text.h"
+
 #include <windows.h>
 
-#include "platform/Platform.h"
 #include "platform/win32/Utf16.h"
 
 namespace platform {

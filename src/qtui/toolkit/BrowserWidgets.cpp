@@ -6,7 +6,7 @@ namespace quandor {
 
 BrowserWidgets::BrowserWidgets(DriveList& drives, FolderList& folders, QLineEdit& pattern,
                                FileList& files, ChosenList& chosen, MessageBoxService& messages,
-                               MoveMemory& move)
+                               MoveReadings& move)
     : drives_(drives),
       folders_(folders),
       pattern_(pattern),
@@ -14,8 +14,8 @@ BrowserWidgets::BrowserWidgets(DriveList& drives, FolderList& folders, QLineEdit
       chosen_(chosen),
       messages_(messages),
       move_(move) {
-  folders_.setMoveMemory(&move_);
-  files_.setMoveMemory(&move_);
+  folders_.setMoveReadings(&move_);
+  files_.setMoveReadings(&move_);
 }
 
 std::string BrowserWidgets::Drive() const { return drives_.drive(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The browser's controls as the handlers see them, on the toolkit's widgets. The window
 // builds one over its lists and wires the lists' callbacks to its handlers; the folder and
-// file lists read their folders through the given move memory.
+// file lists read their folders through the given move readings.
 #include <QLineEdit>
 
 #include "mainwindow/BrowserControls.h"
@@ -15,7 +15,7 @@ namespace quandor {
 class BrowserWidgets : public BrowserControls {
  public:
   BrowserWidgets(DriveList& drives, FolderList& folders, QLineEdit& pattern, FileList& files,
-                 ChosenList& chosen, MessageBoxService& messages, MoveMemory& move);
+                 ChosenList& chosen, MessageBoxService& messages, MoveReadings& move);
 
   std::string Drive() const override;
   ListError SetDrive(const std::string& pathOrDrive) override;
@@ -44,7 +44,7 @@ class BrowserWidgets : public BrowserControls {
   std::size_t ChosenLimit() const override { return chosenLimit; }
   void Settle() override;
   MessageBoxService& Messages() override { return messages_; }
-  MoveMemory& Move() override { return move_; }
+  MoveReadings& Move() override { return move_; }
 
   std::size_t chosenLimit = kMaxListEntries;  // smaller in tests
 
@@ -55,7 +55,7 @@ class BrowserWidgets : public BrowserControls {
   FileList& files_;
   ChosenList& chosen_;
   MessageBoxService& messages_;
-  MoveMemory& move_;
+  MoveReadings& move_;
 };
 
 }  // namespace quandor

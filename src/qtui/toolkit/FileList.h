@@ -9,7 +9,7 @@
 #include "mainwindow/ChosenFiles.h"
 #include "mainwindow/FileListing.h"
 #include "mainwindow/ListError.h"
-#include "mainwindow/MoveMemory.h"
+#include "mainwindow/MoveReadings.h"
 #include "qtui/toolkit/SelectableList.h"
 
 namespace quandor {
@@ -33,7 +33,7 @@ class FileList : public SelectableList {
   std::size_t matched() const { return shown_.sorted ? shown_.sorted->matched : 0; }
 
   // Within a move the folder is read through this memory (none: read afresh).
-  void setMoveMemory(MoveMemory* move) { move_ = move; }
+  void setMoveReadings(MoveReadings* move) { move_ = move; }
 
   // How many entries it shows at most; smaller in tests.
   void setLimit(std::size_t limit) { limit_ = limit; }
@@ -42,7 +42,7 @@ class FileList : public SelectableList {
   std::string folder_;
   std::string pattern_;
   std::size_t limit_ = kMaxListEntries;
-  MoveMemory* move_ = nullptr;
+  MoveReadings* move_ = nullptr;
   FileMatches shown_;  // what the entries were taken from
   ListedOrigins origins_;
 };

@@ -3,10 +3,7 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <optional>
 
-#include "mainwindow/FileListing.h"
-#include "mainwindow/PathRules.h"
 #include "qtui/toolkit/FolderRowsModel.h"
 
 namespace quandor {
@@ -39,8 +36,8 @@ class IndentDelegate : public QStyledItemDelegate {
 
 FolderList::FolderList(VolumeSource& volumes, QWidget* parent)
     : QListView(parent),
-      volumes_(volumes),
-      model_(new FolderRowsModel(style()->standardIcon(QStyle::SP_DirOpenIcon),
+      state_(volumes, *this),
+      model_(new FolderRowsModel(state_, style()->standardIcon(QStyle::SP_DirOpenIcon),
                                  style()->standardIcon(QStyle::SP_DirClosedIcon), this)) {
   setModel(model_);
   setItemDelegate(new IndentDelegate(this));
@@ -48,42 +45,16 @@ FolderList::FolderList(VolumeSource& volumes, QWidget* parent)
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   connect(this, &QAbstractItemView::doubleClicked, this,
-          [this](const QModelIndex& index) { openRow(index.row()); });
+          [this](const QModelIndex& index) { state_.OpenRow(index.row()); });
 }
 
-ListError FolderList::setPath(const std::string& path) {
-  // A folder change is one move: the reading that fills the list serves the change handling.
-  std::optional<MoveMemory::Scope> move;
-  if (move_) move.emplace(*move_);
-  FolderRows rows = OpenFolderRows(path, &volumes_, move_);
-  if (rows.error) return rows.error;
-  const bool changed = rows.folder != path_;
-  path_ = rows.folder;
-  model_->show(FolderChain(path_), std::move(rows));
-  setCurrentIndex(model_->index(model_->currentRow(), 0));
-  if (changed && onChange) onChange();
-  return {};
-}
+void FolderList::ShowRows(const std::function<void()>& replace) { model_->replace(replace); }
 
-std::string FolderList::rowPath(int row) const { return model_->rowPath(row); }
-
-std::vector<std::string> FolderList::rowPaths() const {
-  std::vector<std::string> paths;
-  for (int row = 0; row < model_->rowCount(); ++row) paths.push_back(model_->rowPath(row));
-  return paths;
-}
-
-void FolderList::openRow(int row) {
-  const std::string target = model_->rowPath(row);
-  if (target.empty()) return;
-  if (const ListError error = setPath(target)) {
-    if (onOpenFailed) onOpenFailed(error);
-  }
-}
+void FolderList::HighlightRow(int row) { setCurrentIndex(model_->index(row, 0)); }
 
 void FolderList::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    openRow(currentIndex().row());
+    state_.OpenRow(currentIndex().row());
     event->accept();
     return;
   }

@@ -1,52 +1,44 @@
 #pragma once
-// The folder list: the current folder with its ancestors from the top of its path (Windows its
-// drive's root, Linux "/"), then its sub-folders, each row indented by the view. The user
-// opens an entry by double-click or Enter; typing a name's first letters moves to it. Setting
-// a folder (from code or by the user) that differs from the current one runs onChange at once,
-// inside the setter; a folder that cannot be opened is refused with its error and the list
-// keeps its folder. A bare drive means its root.
+// The folder list on Qt: draws a FolderListState (the chain of folders from the top of the
+// path down to the open one, then its sub-folders, each row indented by the view) and hands
+// a double-click or Enter on a row to it. Typing a name's first letters moves to it.
 #include <QListView>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common/Volumes.h"
-#include "mainwindow/ListError.h"
-#include "mainwindow/MoveMemory.h"
+#include "mainwindow/FolderListState.h"
 
 namespace quandor {
 
 class FolderRowsModel;
 
-class FolderList : public QListView {
+class FolderList : public QListView, private FolderListView {
+  FolderListState state_;  // first: the callbacks below refer to it
+
  public:
   explicit FolderList(VolumeSource& volumes, QWidget* parent = nullptr);
 
-  const std::string& path() const { return path_; }
-  ListError setPath(const std::string& path);
+  FolderListState& state() { return state_; }
+  const std::string& path() const { return state_.Path(); }
+  ListError setPath(const std::string& path) { return state_.SetPath(path); }
+  std::string rowPath(int row) const { return state_.RowPath(row); }
+  std::vector<std::string> rowPaths() const { return state_.RowPaths(); }
+  void openRow(int row) { state_.OpenRow(row); }
+  void setMoveReadings(MoveReadings* readings) { state_.SetReadings(readings); }
 
-  // The full path of a row; all of them in row order (ancestors, current folder, sub-folders).
-  std::string rowPath(int row) const;
-  std::vector<std::string> rowPaths() const;
-  // Opens a row as the user does.
-  void openRow(int row);
-
-  // Folders are read through this memory. Setting a folder is one move (or part of the one
-  // running), so the folder is read once for the list and the change handling that follows.
-  void setMoveMemory(MoveMemory* move) { move_ = move; }
-
-  std::function<void()> onChange;
-  // A folder the user opened could not be opened (it may have gone meanwhile).
-  std::function<void(const ListError&)> onOpenFailed;
+  std::function<void()>& onChange = state_.onChange;
+  std::function<void(const ListError&)>& onOpenFailed = state_.onOpenFailed;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  VolumeSource& volumes_;
+  void ShowRows(const std::function<void()>& replace) override;
+  void HighlightRow(int row) override;
+
   FolderRowsModel* model_;
-  MoveMemory* move_ = nullptr;
-  std::string path_;
 };
 
 }  // namespace quandor

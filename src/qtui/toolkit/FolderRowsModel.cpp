@@ -1,47 +1,41 @@
 #include "qtui/toolkit/FolderRowsModel.h"
 
-#include "mainwindow/PathSpec.h"
 #include "qtui/toolkit/PlainTip.h"
 
 namespace quandor {
 
-FolderRowsModel::FolderRowsModel(QIcon open, QIcon closed, QObject* parent)
-    : QAbstractListModel(parent), open_(std::move(open)), closed_(std::move(closed)) {}
+FolderRowsModel::FolderRowsModel(const FolderListState& state, QIcon open, QIcon closed,
+                                 QObject* parent)
+    : QAbstractListModel(parent),
+      state_(state),
+      open_(std::move(open)),
+      closed_(std::move(closed)) {}
 
 int FolderRowsModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(chain_.size() + rows_.places.size());
+  return parent.isValid() ? 0 : static_cast<int>(state_.RowCount());
 }
 
 QVariant FolderRowsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const auto row = static_cast<std::size_t>(index.row());
-  const bool inChain = row < chain_.size();
   switch (role) {
     case Qt::DisplayRole:
-      return QString::fromStdString(inChain ? chain_[row].label : Subfolder(row - chain_.size()));
+      return QString::fromStdString(state_.RowLabel(row));
     case Qt::ToolTipRole:
-      return PlainTip(QString::fromStdString(rowPath(index.row())));
+      return PlainTip(QString::fromStdString(state_.RowPath(index.row())));
     case Qt::DecorationRole:
-      return inChain ? open_ : closed_;
+      return state_.InChain(row) ? open_ : closed_;
     case DepthRole:
-      return static_cast<int>(inChain ? row : chain_.size());
+      return state_.RowDepth(row);
     default:
       return {};
   }
 }
 
-void FolderRowsModel::show(std::vector<FolderStep> chain, FolderRows rows) {
+void FolderRowsModel::replace(const std::function<void()>& change) {
   beginResetModel();
-  chain_ = std::move(chain);
-  rows_ = std::move(rows);
+  change();
   endResetModel();
-}
-
-std::string FolderRowsModel::rowPath(int row) const {
-  if (row < 0 || row >= rowCount()) return {};
-  const auto r = static_cast<std::size_t>(row);
-  if (r < chain_.size()) return chain_[r].path;
-  return EntryPath(rows_.folder, Subfolder(r - chain_.size()));
 }
 
 }  // namespace quandor

@@ -1,21 +1,24 @@
 #pragma once
 // The function-key panel that the main window and the assignment dialog share: a column of
 // key-name labels in the selection colours and, beside each, a bordered value label. The
-// labels themselves come from each window's design table.
-#include <array>
+// labels come from each window's design table; which rows show and what they say is the
+// core's (functionkeys/KeyPanel.h).
 #include <string>
+
+#include "functionkeys/KeyPanel.h"
 
 class QLabel;
 
 namespace quandor {
 
-using KeyLabels = std::array<QLabel*, 12>;
+// One row as the core gives it: shown or hidden, the key's name as the name label's caption
+// and as the value label's name for assistive tools.
+void ShowKeyRow(QLabel& name, QLabel& value, const KeyPanelRow& row);
 
-// A keyboard with ten function keys: the last two rows hidden, the ten names "f･1".."f･10",
-// and the value labels named after their keys' new names.
-void ShowTenKeyPanel(const KeyLabels& lblMidasi, const KeyLabels& lblFunction);
-
-// Sets a value label's caption. A binding too long for the label shows whole as its tooltip.
+// Sets a value label's caption (a binding, one of the assignment dialog's values, the
+// keyboard kind). Its value for assistive tools is the caption's text, offered as the
+// accessible description beside the name the label has; a caption too long for the label
+// shows whole as its tooltip.
 void SetValueCaption(QLabel& label, const std::string& caption);
 
 }  // namespace quandor

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "functionkeys/FunctionKeyUse.h"
+
 namespace quandor {
 
 KeyPreview::KeyPreview(QWidget* window, Handler handler)
@@ -29,6 +31,10 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   const int code = FunctionKeyCode(key->key());
   if (code == 0) return false;
+  int shift = 0;
+  if (key->modifiers() & Qt::ShiftModifier) shift |= kShiftMask;
+  if (key->modifiers() & Qt::ControlModifier) shift |= kCtrlMask;
+  if (key->modifiers() & Qt::AltModifier) shift |= kAltMask;
   if (type == QEvent::ShortcutOverride) {
     // Let the key come as a key press, where the window looks at it first.
     key->accept();
@@ -42,11 +48,13 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   lastTimestamp_ = key->timestamp();
   lastCode_ = code;
   int keyCode = code;
-  int shift = 0;
-  if (key->modifiers() & Qt::ShiftModifier) shift |= 1;
-  if (key->modifiers() & Qt::ControlModifier) shift |= 2;
-  if (key->modifiers() & Qt::AltModifier) shift |= 4;
-  handler_(keyCode, shift);
+  if (UseOfFunctionKey(code, shift) == FunctionKeyUse::SystemClose) {
+    // The system's close, which a window manager gives before the key reaches the program
+    // and Windows gives after it; where nothing gives it, the window closes here.
+    window_->close();
+    return true;
+  }
+  if (handler_) handler_(keyCode, shift);
   return keyCode == 0;
 }
 

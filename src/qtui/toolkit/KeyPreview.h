@@ -2,7 +2,9 @@
 // A window's key preview: the window's key-down handling sees F1..F12 before the control
 // that has the focus, whichever of the window's controls that is. The handler receives the
 // Win32 key code (F1 = 112 .. F12 = 123) and the shift state; setting the code to 0 consumes
-// the key, so the focused control never sees it.
+// the key, so the focused control never sees it. Alt+F4 is the system's close: it closes the
+// window (the main window then asks first), and the handler never sees it. A window without
+// key-down handling of its own passes no handler and gets only the close.
 #include <QObject>
 #include <functional>
 

@@ -22,22 +22,11 @@ std::vector<Volume> WindowsDrives() {
   return volumes;
 }
 
-std::vector<Volume> MountedVolumes() {
-  std::vector<Mount> mounts;
-  for (const QStorageInfo& storage : QStorageInfo::mountedVolumes()) {
-    if (!storage.isValid()) continue;
-    mounts.push_back(Mount{storage.rootPath().toStdString(), storage.fileSystemType().toStdString(),
-                           storage.name().toStdString()});
-  }
-  return DrivesAmongMounts(
-      mounts, [](const std::string& root) { return platform::FolderReadError(root) == 0; });
-}
-
 }  // namespace
 
 std::vector<Volume> SystemVolumes::Volumes() {
   return platform::NativePathStyle() == platform::PathStyle::Windows ? WindowsDrives()
-                                                                     : MountedVolumes();
+                                                                     : MountedVolumes(kinds_);
 }
 
 int SystemVolumes::ReadError(const std::string& root) { return platform::FolderReadError(root); }

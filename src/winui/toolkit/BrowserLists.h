@@ -10,15 +10,22 @@ class BrowserLists : public BrowserControls {
  public:
   // The folder and file lists read their folders through `move`.
   BrowserLists(DriveList& drives, FolderList& folders, TextBox& pattern, FileList& files,
-               ChosenList& chosen, MessageBoxService& messages, MoveMemory& move)
-      : drives_(drives), folders_(folders), pattern_(pattern), files_(files), chosen_(chosen),
-        messages_(messages), move_(move) {
-    folders_.move = &move_;
+               ChosenList& chosen, MessageBoxService& messages, MoveReadings& move)
+      : drives_(drives),
+        folders_(folders),
+        pattern_(pattern),
+        files_(files),
+        chosen_(chosen),
+        messages_(messages),
+        move_(move) {
+    folders_.SetReadings(&move_);
     files_.move = &move_;
   }
 
   std::string Drive() const override { return drives_.Drive(); }
-  ListError SetDrive(const std::string& pathOrDrive) override { return drives_.SetDrive(pathOrDrive); }
+  ListError SetDrive(const std::string& pathOrDrive) override {
+    return drives_.SetDrive(pathOrDrive);
+  }
   void ShowDriveOf(const std::string& folder) override { drives_.ShowDriveOf(folder); }
   std::string Folder() const override { return folders_.Path(); }
   ListError SetFolder(const std::string& folder) override { return folders_.SetPath(folder); }
@@ -44,7 +51,7 @@ class BrowserLists : public BrowserControls {
   std::size_t ChosenLimit() const override { return chosenLimit; }
   void Settle() override;
   MessageBoxService& Messages() override { return messages_; }
-  MoveMemory& Move() override { return move_; }
+  MoveReadings& Move() override { return move_; }
 
   std::size_t chosenLimit = kMaxListEntries;  // smaller in tests
 
@@ -55,7 +62,7 @@ class BrowserLists : public BrowserControls {
   FileList& files_;
   ChosenList& chosen_;
   MessageBoxService& messages_;
-  MoveMemory& move_;
+  MoveReadings& move_;
 };
 
 }  // namespace quandor::winui

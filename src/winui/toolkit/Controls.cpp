@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "common/FuncKeyNames.h"
+
 namespace quandor::winui {
 
 int ShiftState() {
@@ -14,9 +16,31 @@ int ShiftState() {
 bool Label::Create(Window& parent, const char* name, const std::string& caption,
                    const TwipsRect& place, const LabelLook& look) {
   colours_ = look.colours;
+  parent_ = &parent;
   DWORD style = SS_NOPREFIX | (look.alignRight ? SS_RIGHT : SS_LEFT);
+  // SS_NOTIFY: the label takes the mouse, so its tooltip sees it pass.
+  if (look.value) style = SS_NOPREFIX | SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS | SS_NOTIFY;
   if (look.border) style |= WS_BORDER;
   return CreateIn(parent, name, L"STATIC", caption, style, 0, place);
+}
+
+bool Label::Fits(const std::string& caption) const {
+  RECT room{};
+  GetClientRect(hwnd(), &room);
+  HDC dc = GetDC(hwnd());
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
+  const std::wstring text = Wide(caption);
+  RECT needed{0, 0, 0, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+            DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS);
+  SelectObject(dc, old);
+  ReleaseDC(hwnd(), dc);
+  return needed.right - needed.left <= room.right - room.left;
+}
+
+void Label::SetValue(const std::string& caption) {
+  SetText(caption);
+  if (tips_ && parent_) tips_->Set(*parent_, *this, Fits(caption) ? "" : ValueLabelValue(caption));
 }
 
 HBRUSH Label::OnColor(HDC dc) {
@@ -33,6 +57,12 @@ HBRUSH Label::OnColor(HDC dc) {
       break;
   }
   return nullptr;
+}
+
+void ShowKeyRow(Label& name, Label& value, const KeyPanelRow& row) {
+  name.SetText(row.name);
+  name.SetVisible(row.visible);
+  value.SetVisible(row.visible);
 }
 
 // ---- Button ---------------------------------------------------------------------------------
@@ -55,8 +85,8 @@ bool TextBox::Create(Window& parent, const char* name, const std::string& text,
   return SetWindowSubclass(hwnd(), &TextBox::Subclass, 1, reinterpret_cast<DWORD_PTR>(this)) != 0;
 }
 
-LRESULT CALLBACK TextBox::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                   UINT_PTR, DWORD_PTR data) {
+LRESULT CALLBACK TextBox::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR data) {
   auto* self = reinterpret_cast<TextBox*>(data);
   switch (message) {
     case WM_GETDLGCODE:
@@ -93,8 +123,8 @@ LRESULT CALLBACK TextBox::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARA
 // ---- DropDown -------------------------------------------------------------------------------
 
 bool DropDown::Create(Window& parent, const char* name, const TwipsRect& place) {
-  if (!CreateIn(parent, name, L"COMBOBOX", "", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
-                0, place))
+  if (!CreateIn(parent, name, L"COMBOBOX", "",
+                CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 0, place))
     return false;
   Layout(parent.Dpi());
   return true;
@@ -132,15 +162,16 @@ std::string DropDown::Choice(int index) const {
   const auto length = SendMessageW(hwnd(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
   if (length == CB_ERR) return {};
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  SendMessageW(hwnd(), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  SendMessageW(hwnd(), CB_GETLBTEXT, static_cast<WPARAM>(index),
+               reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<std::size_t>(length));
   return Utf8(text);
 }
 
 void DropDown::StartOn(const std::string& text) {
   const std::wstring wide = Wide(text);
-  const auto index =
-      SendMessageW(hwnd(), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(wide.c_str()));
+  const auto index = SendMessageW(hwnd(), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                  reinterpret_cast<LPARAM>(wide.c_str()));
   // The search ignores case; the entry must hold the text exactly.
   if (index != CB_ERR && Choice(static_cast<int>(index)) == text) {
     SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
@@ -172,15 +203,35 @@ void Tooltips::Add(Window& window, const Control& control, const std::string& te
   SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
+void Tooltips::Set(Window& window, const Control& control, const std::string& text) {
+  TTTOOLINFOW info{};
+  info.cbSize = sizeof info;
+  info.hwnd = window.hwnd();
+  info.uId = reinterpret_cast<UINT_PTR>(control.hwnd());
+  const bool has =
+      tooltip_ && SendMessageW(tooltip_, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info)) != 0;
+  if (text.empty()) {
+    if (has) SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    return;
+  }
+  if (!has) {
+    Add(window, control, text);
+    return;
+  }
+  std::wstring wide = Wide(text);
+  info.lpszText = wide.data();
+  SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
+}
+
 std::string Tooltips::TextOf(const Control& control) const {
   if (!tooltip_) return {};
-  wchar_t text[256] = {};
+  wchar_t text[1024] = {};
   TTTOOLINFOW info{};
   info.cbSize = sizeof info;
   info.hwnd = GetParent(control.hwnd());
   info.uId = reinterpret_cast<UINT_PTR>(control.hwnd());
   info.lpszText = text;
-  SendMessageW(tooltip_, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&info));
+  SendMessageW(tooltip_, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&info));
   return Utf8(text);
 }
 

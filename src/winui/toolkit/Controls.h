@@ -1,12 +1,12 @@
 #pragma once
 // The kinds of control the three windows use, each a small class over a Win32 control.
-#include "winui/toolkit/Win32.h"
-
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "functionkeys/KeyPanel.h"
+#include "winui/toolkit/Win32.h"
 #include "winui/toolkit/Window.h"
 
 namespace quandor::winui {
@@ -21,24 +21,43 @@ struct LabelLook {
   bool border = false;
   bool alignRight = false;
   LabelColours colours = LabelColours::System;
+  // A value label (a binding, a value beside its caption): one line that ends with an
+  // ellipsis where it does not fit, and the whole value in a tooltip then.
+  bool value = false;
 };
+
+class Tooltips;
 
 class Label : public Control {
  public:
-  bool Create(Window& parent, const char* name, const std::string& caption,
-              const TwipsRect& place, const LabelLook& look);
+  bool Create(Window& parent, const char* name, const std::string& caption, const TwipsRect& place,
+              const LabelLook& look);
   HBRUSH OnColor(HDC dc) override;
+
+  // A value label's tooltips: where SetValue puts the whole value when it does not fit.
+  void SetTips(Tooltips* tips) { tips_ = tips; }
+  // Sets a value label's caption; a caption too wide for the label shows its value (the text
+  // without the spaces round it) as the label's tooltip, as on Qt.
+  void SetValue(const std::string& caption);
+  // Whether the caption fits the label's width in the label's font, on one line.
+  bool Fits(const std::string& caption) const;
 
  private:
   LabelColours colours_ = LabelColours::System;
+  Tooltips* tips_ = nullptr;
+  Window* parent_ = nullptr;
 };
+
+// One row of the function-key panel as the core gives it: shown or hidden, the key's name.
+void ShowKeyRow(Label& name, Label& value, const KeyPanelRow& row);
 
 class Button : public Control {
  public:
-  bool Create(Window& parent, const char* name, const std::string& caption,
-              const TwipsRect& place);
+  bool Create(Window& parent, const char* name, const std::string& caption, const TwipsRect& place);
   void OnCommand(int code) override;
-  void Click() { if (onClick) onClick(); }
+  void Click() {
+    if (onClick) onClick();
+  }
 
   std::function<void()> onClick;
 };
@@ -80,6 +99,8 @@ class Tooltips {
  public:
   ~Tooltips();
   void Add(Window& window, const Control& control, const std::string& text);
+  // Gives a control this tooltip text, or none for an empty text.
+  void Set(Window& window, const Control& control, const std::string& text);
   HWND hwnd() const { return tooltip_; }
   std::string TextOf(const Control& control) const;
 

@@ -31,6 +31,7 @@ LabelLook LookOf(const design::ControlSpec& spec) {
   LabelLook look;
   look.border = spec.border == design::Border::Single;
   look.alignRight = spec.align == design::Align::Right;
+  look.value = design::IsValueLabel(spec);
   if (spec.back == design::Colour::Of(design::SystemColour::Highlight)) {
     look.colours = LabelColours::Selection;
   } else if (spec.fore == design::Colour::Rgb(0, 0, 0)) {
@@ -99,6 +100,7 @@ bool Form::Build(const design::WindowSpec& spec, const std::string& caption, HWN
     Control* made = Make(control, volumes);
     if (!made) return false;
     controls_[design::ControlName(control)] = made;
+    if (design::IsValueLabel(control)) static_cast<Label*>(made)->SetTips(&tips_);
     if (!control.tooltip.empty()) tips_.Add(*this, *made, std::string(control.tooltip));
     if (control.kind == Kind::Button) {
       auto* button = static_cast<Button*>(made);

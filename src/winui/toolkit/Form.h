@@ -52,13 +52,17 @@ class Form : public Window {
     int index = 0;
   };
 
-  // The controls by kind, looked up by their design names.
+  // A control by its design name, as the kind the caller expects: null when the window has
+  // no such control or it is of another kind, so a wrong table entry shows as a null member
+  // instead of a control used as what it is not.
   template <typename T>
-  T& Get(const std::string& name) const {
-    return *static_cast<T*>(controls_.at(name));
+  T* Get(const std::string& name) const {
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : dynamic_cast<T*>(it->second);
   }
   bool Has(const std::string& name) const { return controls_.count(name) != 0; }
   const Tooltips& Tips() const { return tips_; }
+  Tooltips& Tips() { return tips_; }
   std::vector<DrawnLine>& Lines() { return lines_; }
   const design::WindowSpec& Spec() const { return *spec_; }
   // The command id of a menu entry ("mnu1(6)"), 0 when it is not in the menu bar.

@@ -4,13 +4,9 @@
 #include <shellapi.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "mainwindow/FileListing.h"
 #include "mainwindow/NameOrder.h"
-#include "mainwindow/PathRules.h"
-#include "mainwindow/PathSpec.h"
-#include "platform/Paths.h"
 #include "winui/toolkit/Controls.h"
 
 namespace quandor::winui {
@@ -37,7 +33,8 @@ class RedrawOff {
 
 bool TextList::Create(Window& parent, const char* name, const TwipsRect& place,
                       bool extendedSelection, DWORD moreStyle) {
-  DWORD style = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | moreStyle;
+  DWORD style =
+      LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | moreStyle;
   if (extendedSelection) style |= LBS_EXTENDEDSEL;
   return CreateIn(parent, name, L"LISTBOX", "", style, WS_EX_CLIENTEDGE, place);
 }
@@ -122,7 +119,8 @@ bool ChosenList::Create(Window& parent, const char* name, const TwipsRect& place
                         bool extendedSelection) {
   if (!TextList::Create(parent, name, place, extendedSelection)) return false;
   DragAcceptFiles(hwnd(), TRUE);
-  return SetWindowSubclass(hwnd(), &ChosenList::Subclass, 1, reinterpret_cast<DWORD_PTR>(this)) != 0;
+  return SetWindowSubclass(hwnd(), &ChosenList::Subclass, 1, reinterpret_cast<DWORD_PTR>(this)) !=
+         0;
 }
 
 LRESULT CALLBACK ChosenList::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
@@ -137,7 +135,8 @@ LRESULT CALLBACK ChosenList::Subclass(HWND hwnd, UINT message, WPARAM wParam, LP
       path.resize(DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
       const DWORD attributes = GetFileAttributesW(path.c_str());
       // Folders, and what no longer exists, are left out.
-      if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+      if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        continue;
       files.push_back(Utf8(path));
     }
     DragFinish(drop);
@@ -178,47 +177,30 @@ void ChosenList::RemoveRows(const std::vector<std::int16_t>& rows) {
 
 bool FolderList::Create(Window& parent, const char* name, const TwipsRect& place,
                         VolumeSource& volumes) {
-  volumes_ = &volumes;
-  font_ = parent.Font();
-  if (!TextList::Create(parent, name, place, false, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS)) return false;
-  return SetWindowSubclass(hwnd(), &FolderList::Subclass, 1, reinterpret_cast<DWORD_PTR>(this)) != 0;
-}
-
-ListError FolderList::SetPath(const std::string& path) {
-  FolderView view = OpenFolder(path, volumes_, move);
-  if (view.error) return view.error;
-  const bool changed = view.folder != path_;
-  path_ = std::move(view.folder);
-
-  const std::vector<FolderStep> chain = FolderChain(path_);
-  std::vector<std::string> rows;
-  rowPaths_.clear();
-  depths_.clear();
-  for (std::size_t i = 0; i < chain.size(); ++i) {
-    rows.push_back(chain[i].label);
-    rowPaths_.push_back(chain[i].path);
-    depths_.push_back(static_cast<int>(i));
-  }
-  openRows_ = chain.size();
-  for (const std::string& name : view.subfolders) {
-    rows.push_back(name);
-    rowPaths_.push_back(EntryPath(path_, name));
-    depths_.push_back(static_cast<int>(chain.size()));
-  }
-  Replace(std::move(rows));
-  SendMessageW(hwnd(), LB_SETCURSEL, chain.empty() ? 0 : chain.size() - 1, 0);
-  if (changed && onChange) onChange();
-  return {};
-}
-
-void FolderList::OpenRow(int row) {
-  if (row < 0 || static_cast<std::size_t>(row) >= rowPaths_.size()) return;
-  const std::string target = rowPaths_[static_cast<std::size_t>(row)];
-  std::optional<MoveMemory::Scope> scope;  // opening a folder is one move
-  if (move) scope.emplace(*move);
-  if (const ListError error = SetPath(target)) {
+  state_.emplace(volumes, View());
+  state_->onChange = [this] {
+    if (onChange) onChange();
+  };
+  state_->onOpenFailed = [this](const ListError& error) {
     if (onOpenFailed) onOpenFailed(error);
-  }
+  };
+  font_ = parent.Font();
+  if (!TextList::Create(parent, name, place, false, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS))
+    return false;
+  return SetWindowSubclass(hwnd(), &FolderList::Subclass, 1, reinterpret_cast<DWORD_PTR>(this)) !=
+         0;
+}
+
+void FolderList::ShowRows(const std::function<void()>& replace) {
+  replace();
+  std::vector<std::string> rows;
+  rows.reserve(state_->RowCount());
+  for (std::size_t row = 0; row < state_->RowCount(); ++row) rows.push_back(state_->RowLabel(row));
+  Replace(std::move(rows));
+}
+
+void FolderList::HighlightRow(int row) {
+  SendMessageW(hwnd(), LB_SETCURSEL, static_cast<WPARAM>(row < 0 ? 0 : row), 0);
 }
 
 namespace {
@@ -235,8 +217,8 @@ void DrawFolder(HDC dc, int x, int y, int size, bool open) {
   Polygon(dc, tab, 4);
   Rectangle(dc, x, top + 2, x + w, top + h);
   if (open) {
-    const POINT flap[] = {{x + 3, top + h / 2}, {x + w, top + h / 2}, {x + w - 3, top + h - 1},
-                          {x, top + h - 1}};
+    const POINT flap[] = {
+        {x + 3, top + h / 2}, {x + w, top + h / 2}, {x + w - 3, top + h - 1}, {x, top + h - 1}};
     Polygon(dc, flap, 4);
   }
   SelectObject(dc, oldPen);
@@ -263,10 +245,10 @@ void FolderList::DrawItem(const DRAWITEMSTRUCT& item) {
   const bool selected = (item.itemState & ODS_SELECTED) != 0;
   FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
   const int icon = GetSystemMetrics(SM_CXSMICON);
-  const int depth = row < depths_.size() ? depths_[row] : 0;
+  const int depth = row < state_->RowCount() ? state_->RowDepth(row) : 0;
   int x = item.rcItem.left + 2 + depth * (icon / 2 + 2);
   DrawFolder(item.hDC, x, item.rcItem.top + (item.rcItem.bottom - item.rcItem.top - icon) / 2, icon,
-             row < openRows_);
+             state_->InChain(row));
   x += icon + 3;
   if (row < entries_.size()) {
     RECT text = item.rcItem;
@@ -308,75 +290,38 @@ LRESULT CALLBACK FolderList::Subclass(HWND hwnd, UINT message, WPARAM wParam, LP
 
 bool DriveList::Create(Window& parent, const char* name, const TwipsRect& place,
                        VolumeSource& volumes) {
-  volumes_ = &volumes;
+  state_.emplace(volumes, View());
+  state_->onChange = [this] {
+    if (onChange) onChange();
+  };
   if (!CreateIn(parent, name, L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0,
                 place))
     return false;
   Layout(parent.Dpi());
-  Refresh();
+  state_->Refresh();
   return true;
 }
 
 void DriveList::Layout(UINT dpi) { PlaceComboBox(hwnd(), place(), dpi); }
 
-ListError DriveList::SetDrive(const std::string& pathOrDrive) {
-  auto root = DriveOfPath(pathOrDrive, roots_);
-  if (!root) {
-    Refresh();  // a drive may have come since the list was read
-    root = DriveOfPath(pathOrDrive, roots_);
-  }
-  if (!root) return ErrorFor(platform::ErrorNoSuchDrive());
-  if (*root == drive_) return {};
-  drive_ = *root;
-  ShowCurrent();
-  if (onChange) onChange();
-  return {};
-}
-
-void DriveList::ShowDriveOf(const std::string& folder) {
-  Refresh();
-  if (const auto root = DriveOfPath(folder, roots_); root && *root != drive_) {
-    drive_ = *root;
-    ShowCurrent();
-  }
-}
-
-void DriveList::Refresh() {
-  roots_.clear();
+void DriveList::ShowDrives(const std::vector<std::string>& captions, int current) {
   SendMessageW(hwnd(), CB_RESETCONTENT, 0, 0);
-  for (const Volume& volume : volumes_->Volumes()) {
-    roots_.push_back(volume.root);
-    // As Windows users know it: the letter in small print, the volume label in brackets.
-    std::string caption = volume.root.substr(0, 2);
-    std::transform(caption.begin(), caption.end(), caption.begin(),
-                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
-    if (!volume.label.empty()) caption += " [" + volume.label + "]";
+  for (const std::string& caption : captions) {
     SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(caption).c_str()));
   }
-  ShowCurrent();
+  ShowCurrent(current);
 }
 
-void DriveList::Choose(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= roots_.size()) return;
-  if (roots_[static_cast<std::size_t>(index)] == drive_) return;
-  drive_ = roots_[static_cast<std::size_t>(index)];
-  ShowCurrent();
-  if (onChange) onChange();
+void DriveList::ShowCurrent(int current) {
+  SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(current), 0);
 }
 
 void DriveList::OnCommand(int code) {
   if (code == CBN_DROPDOWN) {
-    Refresh();
+    state_->Refresh();
   } else if (code == CBN_SELENDOK) {
-    Choose(static_cast<int>(SendMessageW(hwnd(), CB_GETCURSEL, 0, 0)));
+    state_->Choose(static_cast<int>(SendMessageW(hwnd(), CB_GETCURSEL, 0, 0)));
   }
-}
-
-void DriveList::ShowCurrent() {
-  const auto it = std::find(roots_.begin(), roots_.end(), drive_);
-  SendMessageW(hwnd(), CB_SETCURSEL,
-               it == roots_.end() ? static_cast<WPARAM>(-1) : static_cast<WPARAM>(it - roots_.begin()),
-               0);
 }
 
 }  // namespace quandor::winui

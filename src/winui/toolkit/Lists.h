@@ -1,18 +1,20 @@
 #pragma once
 // The browser's lists on Win32 controls: the drive list (a drop-down of drive letters with
-// their volume labels), the folder list (the chain of folders down to the open one, then its
-// sub-folders), the file list and the chosen-files list (list boxes with extended
-// selection). Setting a drive or a folder from code runs onChange at once, inside the setter;
-// a refused setting leaves the control as it was and returns the error.
+// their volume labels) and the folder list (the chain of folders down to the open one, then
+// its sub-folders) draw the core's DriveListState and FolderListState; the file list and the
+// chosen-files list are list boxes with extended selection.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/Volumes.h"
 #include "mainwindow/ChosenFiles.h"
+#include "mainwindow/DriveListState.h"
+#include "mainwindow/FolderListState.h"
 #include "mainwindow/ListError.h"
-#include "mainwindow/MoveMemory.h"
+#include "mainwindow/MoveReadings.h"
 #include "winui/toolkit/Win32.h"
 #include "winui/toolkit/Window.h"
 
@@ -53,7 +55,7 @@ class FileList : public TextList {
   // What the shown names were when their folder was read.
   const ListedOrigins& Origins() const { return origins_; }
   std::size_t limit = kMaxListEntries;  // smaller in tests
-  MoveMemory* move = nullptr;           // the running move's readings, where there is one
+  MoveReadings* move = nullptr;         // the running move's readings, where there is one
 
  private:
   std::string folder_;
@@ -84,57 +86,58 @@ class ChosenList : public TextList {
   std::vector<platform::ChosenOrigin> origins_;
 };
 
-class FolderList : public TextList {
+class FolderList : public TextList, private FolderListView {
  public:
   bool Create(Window& parent, const char* name, const TwipsRect& place, VolumeSource& volumes);
-  const std::string& Path() const { return path_; }
-  ListError SetPath(const std::string& path);
+  FolderListState& State() { return *state_; }
+  const std::string& Path() const { return state_->Path(); }
+  ListError SetPath(const std::string& path) { return state_->SetPath(path); }
   // The full path of each row (ancestors, the open folder, its sub-folders).
-  const std::vector<std::string>& RowPaths() const { return rowPaths_; }
+  std::vector<std::string> RowPaths() const { return state_->RowPaths(); }
   // Opens a row as the user does by double-click or Enter.
-  void OpenRow(int row);
+  void OpenRow(int row) { state_->OpenRow(row); }
   void OnCommand(int code) override;
   // Drawn as the Explorer draws a folder chain: an open folder for the chain down to the
   // current one, a closed one for its sub-folders, indented by depth.
   int ItemHeight() const override;
   void DrawItem(const DRAWITEMSTRUCT& item) override;
+  void SetReadings(MoveReadings* readings) { state_->SetReadings(readings); }
 
   std::function<void()> onChange;
   std::function<void(const ListError&)> onOpenFailed;
-  MoveMemory* move = nullptr;  // the running move's readings, where there is one
 
  private:
+  FolderListView& View() { return *this; }
+  void ShowRows(const std::function<void()>& replace) override;
+  void HighlightRow(int row) override;
   static LRESULT CALLBACK Subclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-  VolumeSource* volumes_ = nullptr;
-  std::string path_;
-  std::vector<std::string> rowPaths_;
-  std::vector<int> depths_;   // indentation of each row
-  std::size_t openRows_ = 0;  // the first rows, the chain, show an open folder
+  std::optional<FolderListState> state_;
   HFONT font_ = nullptr;
 };
 
-class DriveList : public Control {
+class DriveList : public Control, private DriveListView {
  public:
   bool Create(Window& parent, const char* name, const TwipsRect& place, VolumeSource& volumes);
-  const std::string& Drive() const { return drive_; }
-  ListError SetDrive(const std::string& pathOrDrive);
+  DriveListState& State() { return *state_; }
+  const std::string& Drive() const { return state_->Drive(); }
+  ListError SetDrive(const std::string& pathOrDrive) { return state_->SetDrive(pathOrDrive); }
   // Shows the drive that holds a folder, without the change handling.
-  void ShowDriveOf(const std::string& folder);
+  void ShowDriveOf(const std::string& folder) { state_->ShowDriveOf(folder); }
   // Reads the drives again, keeping the current one.
-  void Refresh();
-  const std::vector<std::string>& Roots() const { return roots_; }
+  void Refresh() { state_->Refresh(); }
+  const std::vector<std::string>& Roots() const { return state_->Roots(); }
   // Chooses an entry as the user does.
-  void Choose(int index);
+  void Choose(int index) { state_->Choose(index); }
   void OnCommand(int code) override;
   void Layout(UINT dpi) override;
 
   std::function<void()> onChange;
 
  private:
-  void ShowCurrent();
-  VolumeSource* volumes_ = nullptr;
-  std::vector<std::string> roots_;
-  std::string drive_;
+  DriveListView& View() { return *this; }
+  void ShowDrives(const std::vector<std::string>& captions, int current) override;
+  void ShowCurrent(int current) override;
+  std::optional<DriveListState> state_;
 };
 
 }  // namespace quandor::winui

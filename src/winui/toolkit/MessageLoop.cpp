@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "functionkeys/FunctionKeyUse.h"
 #include "winui/toolkit/Controls.h"
 #include "winui/toolkit/Window.h"
 
@@ -35,11 +36,21 @@ bool Preview(const MSG& msg) {
   if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
   if (!IsFunctionKey(msg.wParam)) return false;
   HWND top = GetAncestor(msg.hwnd, GA_ROOT);
+  int keyCode = static_cast<int>(msg.wParam);
+  // A key sent with Alt held says so itself (bit 29), also when the keyboard's state is not
+  // at hand.
+  int shift = ShiftState();
+  if (msg.message == WM_SYSKEYDOWN && (msg.lParam & (LPARAM{1} << 29)) != 0) shift |= 4;
+  if (UseOfFunctionKey(keyCode, shift) == FunctionKeyUse::SystemClose) {
+    // The system's close of the window, asked for here: a focused combo box (Wine's) keeps
+    // Alt+F4 from the default handling that would ask for it.
+    if (top && IsWindowEnabled(top)) PostMessageW(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return top != nullptr;
+  }
   const auto it = Previews().find(top);
   if (it == Previews().end() || !IsWindowEnabled(top)) return false;
-  int keyCode = static_cast<int>(msg.wParam);
   const KeyPreviewHandler handler = it->second;  // the handler may remove itself
-  handler(keyCode, ShiftState());
+  handler(keyCode, shift);
   if (keyCode != 0) return false;
   swallowKeyUp = msg.wParam;
   return true;
@@ -47,7 +58,9 @@ bool Preview(const MSG& msg) {
 
 }  // namespace
 
-void SetKeyPreview(HWND window, KeyPreviewHandler handler) { Previews()[window] = std::move(handler); }
+void SetKeyPreview(HWND window, KeyPreviewHandler handler) {
+  Previews()[window] = std::move(handler);
+}
 void RemoveKeyPreview(HWND window) {
   Previews().erase(window);
   Accelerators().erase(window);

@@ -1,6 +1,8 @@
 #include "winui/toolkit/SystemServices.h"
 
 #include "winui/toolkit/Win32.h"
+// After windows.h, which it needs.
+#include <winnetwk.h>
 
 #include "platform/Folders.h"
 #include "winui/toolkit/Window.h"
@@ -55,25 +57,44 @@ bool Win32Launcher::Start(const std::string& program, const std::vector<std::str
   return true;
 }
 
-std::vector<Volume> Win32Volumes::Volumes() {
-  std::vector<Volume> volumes;
-  const DWORD drives = GetLogicalDrives();
-  for (int i = 0; i < 26; ++i) {
-    if (!(drives & (1u << i))) continue;
-    Volume volume;
-    volume.root = std::string(1, static_cast<char>('A' + i)) + ":\\";
-    const std::wstring root = Wide(volume.root);
-    // Removable drives are not asked for a label: without a medium that would wait or fail.
-    const UINT type = GetDriveTypeW(root.c_str());
-    wchar_t label[MAX_PATH + 1] = {};
-    if (type != DRIVE_REMOVABLE && type != DRIVE_CDROM &&
-        GetVolumeInformationW(root.c_str(), label, MAX_PATH + 1, nullptr, nullptr, nullptr,
-                              nullptr, 0)) {
-      volume.label = Utf8(label);
-    }
-    volumes.push_back(std::move(volume));
+std::uint32_t Win32DriveLetters::Letters() { return GetLogicalDrives(); }
+
+DriveKind Win32DriveLetters::KindOf(const std::string& root) {
+  switch (GetDriveTypeW(Wide(root).c_str())) {
+    case DRIVE_FIXED:
+      return DriveKind::Fixed;
+    case DRIVE_REMOTE:
+      return DriveKind::Remote;
+    case DRIVE_REMOVABLE:
+      return DriveKind::Removable;
+    case DRIVE_CDROM:
+      return DriveKind::CdRom;
+    default:
+      return DriveKind::Other;
   }
-  return volumes;
+}
+
+std::optional<std::string> Win32DriveLetters::LabelOf(const std::string& root) {
+  wchar_t label[MAX_PATH + 1] = {};
+  if (!GetVolumeInformationW(Wide(root).c_str(), label, MAX_PATH + 1, nullptr, nullptr, nullptr,
+                             nullptr, 0)) {
+    return std::nullopt;
+  }
+  return Utf8(label);
+}
+
+std::optional<std::string> Win32DriveLetters::ConnectionOf(const std::string& drive) {
+  // The remote name the system keeps for the letter; the server itself is not asked.
+  std::wstring name(MAX_PATH + 1, L'\0');
+  DWORD length = static_cast<DWORD>(name.size());
+  DWORD result = WNetGetConnectionW(Wide(drive).c_str(), name.data(), &length);
+  if (result == ERROR_MORE_DATA) {
+    name.assign(length, L'\0');
+    result = WNetGetConnectionW(Wide(drive).c_str(), name.data(), &length);
+  }
+  if (result != NO_ERROR) return std::nullopt;
+  name.resize(wcslen(name.c_str()));
+  return Utf8(name);
 }
 
 int Win32Volumes::ReadError(const std::string& root) { return platform::FolderReadError(root); }

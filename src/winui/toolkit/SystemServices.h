@@ -7,6 +7,7 @@
 #include "common/Launcher.h"
 #include "common/MessageBox.h"
 #include "common/Volumes.h"
+#include "mainwindow/DriveLetters.h"
 
 namespace quandor::winui {
 
@@ -23,11 +24,27 @@ class Win32Launcher : public Launcher {
   bool Start(const std::string& program, const std::vector<std::string>& arguments) override;
 };
 
-// The drive letters in use, with the labels of the volumes that can be read.
+// The drive letters' system calls: GetLogicalDrives, GetDriveTypeW, GetVolumeInformationW and
+// WNetGetConnectionW.
+class Win32DriveLetters : public DriveLetterSystem {
+ public:
+  std::uint32_t Letters() override;
+  DriveKind KindOf(const std::string& root) override;
+  std::optional<std::string> LabelOf(const std::string& root) override;
+  std::optional<std::string> ConnectionOf(const std::string& drive) override;
+};
+
+// The drive letters in use, labelled as DriveLetterVolumes allows.
 class Win32Volumes : public VolumeSource {
  public:
-  std::vector<Volume> Volumes() override;
+  Win32Volumes() : letters_(own_) {}
+  explicit Win32Volumes(DriveLetterSystem& letters) : letters_(letters) {}
+  std::vector<Volume> Volumes() override { return DriveLetterVolumes(letters_); }
   int ReadError(const std::string& root) override;
+
+ private:
+  Win32DriveLetters own_;
+  DriveLetterSystem& letters_;
 };
 
 // The command line that hands each argument to a program unchanged (the C runtime's rules).

@@ -1,6 +1,3 @@
 #pragma once
-// The Win32 API for the front-end. windows.h defines MoveMemory as a macro for RtlMoveMemory,
-// which would rename the core's class of that name.
+// The Win32 API for the front-end.
 #include <windows.h>
-
-#undef MoveMemory

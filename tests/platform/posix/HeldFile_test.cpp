@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "platform/Platform.h"
+#include "platform/FileTimes.h"
 #include "support/FileProbe.h"
 #include "support/TempDir.h"
 

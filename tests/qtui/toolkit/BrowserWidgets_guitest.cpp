@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "mainwindow/BrowserHandlers.h"
-#include "platform/Platform.h"
+#include "platform/Text.h"
 #include "qtui/toolkit/BrowserWidgets.h"
 #include "qtui/toolkit/PatternBox.h"
 #include "support/BoxMeanwhile.h"
@@ -46,7 +46,7 @@ class BrowserWidgetsTest : public ::testing::Test {
   test::TempDir temp;
   test::ScriptedVolumes volumes;
   test::ScriptedMessageBox boxes;
-  MoveMemory move;
+  MoveReadings move;
   std::unique_ptr<DriveList> drives;
   std::unique_ptr<FolderList> folders;
   PatternBox pattern;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "mainwindow/PathRules.h"
-#include "platform/Platform.h"
+#include "platform/Text.h"
 #include "qtui/toolkit/FolderList.h"
 #include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"

@@ -1,10 +1,10 @@
-#include "mainwindow/MoveMemory.h"
+#include "mainwindow/MoveReadings.h"
 
 #include <utility>
 
 namespace quandor {
 
-std::shared_ptr<const platform::FolderContents> MoveMemory::Read(const std::string& folder) {
+std::shared_ptr<const platform::FolderContents> MoveReadings::Read(const std::string& folder) {
   if (depth_ > 0) {
     if (const auto it = folders_.find(folder); it != folders_.end()) return it->second;
   }
@@ -14,7 +14,7 @@ std::shared_ptr<const platform::FolderContents> MoveMemory::Read(const std::stri
   return contents;
 }
 
-std::shared_ptr<const SortedMatches> MoveMemory::Matches(
+std::shared_ptr<const SortedMatches> MoveReadings::Matches(
     const platform::FolderContents& contents, const std::string& pattern, std::size_t limit,
     const std::function<SortedMatches()>& list) {
   if (depth_ == 0) return std::make_shared<const SortedMatches>(list());
@@ -26,18 +26,18 @@ std::shared_ptr<const SortedMatches> MoveMemory::Matches(
   return matches;
 }
 
-std::vector<Volume> MoveMemory::Volumes(VolumeSource& source) {
+std::vector<Volume> MoveReadings::Volumes(VolumeSource& source) {
   if (depth_ == 0) return source.Volumes();
   if (!volumes_) volumes_ = source.Volumes();
   return *volumes_;
 }
 
-bool MoveMemory::FirstShowing(const std::string& fault) {
+bool MoveReadings::FirstShowing(const std::string& fault) {
   if (depth_ == 0) return true;
   return shown_.insert(fault).second;
 }
 
-void MoveMemory::AtEnd(std::function<void()> last) {
+void MoveReadings::AtEnd(std::function<void()> last) {
   if (depth_ == 0) {
     last();
     return;
@@ -45,14 +45,14 @@ void MoveMemory::AtEnd(std::function<void()> last) {
   atEnd_ = std::move(last);
 }
 
-void MoveMemory::BoxShown() {
+void MoveReadings::BoxShown() {
   // The matches go with the readings: they are known by the reading's address.
   matches_.clear();
   folders_.clear();
   volumes_.reset();
 }
 
-void MoveMemory::Forget() {
+void MoveReadings::Forget() {
   BoxShown();
   shown_.clear();
   // Taken out first: what it shows may let another move run.

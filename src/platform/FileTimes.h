@@ -1,15 +1,13 @@
 #pragma once
-// The operating system behind small functions shaped like the Win32 calls the program needs.
-// platform/win32/ calls the real Win32 API; platform/posix/ stands in for it on Linux.
-// Callers never use #ifdef: CMake picks one side. Every function here has both sides.
+// File times: the time records shaped like Win32's SYSTEMTIME and FILETIME, taking hold of a
+// file to stamp it, and setting and reading back its times. win32/ calls the real API;
+// posix/ stands in for it on Linux.
 #include <cstdint>
 #include <string>
 
 #include "platform/ChosenOrigin.h"
 
 namespace platform {
-
-// ---- File times -------------------------------------------------------------------------
 
 // The broken-down time record, field for field as Win32's SYSTEMTIME.
 struct SystemTime {
@@ -106,26 +104,5 @@ inline bool FileTimesWithin(const FileTime& set, const FileTime& kept, std::uint
   const std::uint64_t b = FileTimeCount(kept);
   return (a > b ? a - b : b - a) <= seconds * 10'000'000ULL;
 }
-
-// ---- Text -------------------------------------------------------------------------------
-
-// The system's code page: UTF-8 text to its bytes and back. On Linux the system's own
-// encoding is UTF-8. `exact` (when given) tells whether every character could be expressed.
-std::string ToAnsi(const std::string& utf8, bool* exact = nullptr);
-std::string FromAnsi(const std::string& bytes);
-
-// The system's standard text for an error number (errno on Linux, GetLastError on Windows).
-std::string ErrorText(int errorNumber);
-
-// The error number of the calling thread's last failed platform call.
-int LastErrorNumber();
-
-// The thousands, date and time separators of the user's regional settings.
-struct Separators {
-  std::string thousands = ",";
-  std::string date = "/";
-  std::string time = ":";
-};
-Separators RegionalSeparators();
 
 }  // namespace platform

@@ -37,20 +37,21 @@ struct SortedMatches {
   std::size_t matched = 0;
 };
 
-class MoveMemory {
+class MoveReadings {
  public:
-  // Begins a move, or joins the one that is running.
-  class Scope {
+  // Held for the length of a move: begins it, or joins the one that is running; what the
+  // move read is forgotten when the outermost one ends.
+  class Remembering {
    public:
-    explicit Scope(MoveMemory& memory) : memory_(memory) { ++memory_.depth_; }
-    ~Scope() {
+    explicit Remembering(MoveReadings& memory) : memory_(memory) { ++memory_.depth_; }
+    ~Remembering() {
       if (--memory_.depth_ == 0) memory_.Forget();
     }
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
+    Remembering(const Remembering&) = delete;
+    Remembering& operator=(const Remembering&) = delete;
 
    private:
-    MoveMemory& memory_;
+    MoveReadings& memory_;
   };
 
   // The files and sub-folders of a normalized folder, hidden ones left out (or the error that

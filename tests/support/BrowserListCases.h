@@ -1,0 +1,220 @@
+#pragma once
+// The same browser cases for every holder of the drive and folder lists: the Qt lists, the
+// Win32 lists and the tests' stand-in. Each test program instantiates them for its own, so a
+// stand-in that drifts from the real lists fails here.
+//
+// A holder type L gives:
+//   L(VolumeSource& system, MessageBoxService& boxes)  the lists over the system's volumes,
+//                                                       read through the move (MoveVolumes)
+//   void Start(const std::string& folder)              ShowStartFolder, then the handlers wired
+//                                                       as the main window wires them
+//   BrowserControls& Controls()
+//   std::vector<std::string> DriveCaptions()           what the drive list shows
+//   int DriveRow()                                     its marked entry
+//   void ChooseDrive(int row)                          as the user chooses an entry
+//   std::vector<std::string> FolderRows()              the full path of each folder row
+//   int FolderHighlight()                              the folder list's highlighted row
+//   void OpenFolderRow(int row)                        as the user double-clicks a row
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "mainwindow/BrowserControls.h"
+#include "mainwindow/BrowserHandlers.h"
+#include "mainwindow/DriveListState.h"
+#include "mainwindow/PathRules.h"
+#include "mainwindow/PathSpec.h"
+#include "platform/Folders.h"
+#include "platform/Text.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/ScriptedVolumes.h"
+#include "support/TempDir.h"
+
+namespace quandor::test {
+
+// The start of a window's browser: ShowStartFolder, then the lists' callbacks wired to the
+// handlers, as both main windows wire them.
+template <typename DriveList, typename FolderList>
+void StartBrowser(BrowserControls& controls, DriveList& drives, FolderList& folders,
+                  const std::string& folder) {
+  browser::ShowStartFolder(controls, folder, folder);
+  drives.onChange = [&controls] { browser::Drive1_Change(controls); };
+  folders.onChange = [&controls] { browser::Dir1_Change(controls); };
+  folders.onOpenFailed = [&controls](const ListError& error) {
+    browser::Dir1_OpenFailed(controls, error);
+  };
+}
+
+inline bool ListsOnWindows() { return platform::NativePathStyle() == platform::PathStyle::Windows; }
+
+// Two drives (the second one mounted only when a case says so), a drive that cannot be read,
+// and a work folder on the first. On Linux the drives are folders of a temporary folder given
+// as mount points ("/" left out, so that a path on a drive not yet read names no drive); on Windows
+// the temporary folder's drive, another real one and a letter that names no real drive.
+template <typename L>
+class BrowserListCases : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto join = [](const std::string& folder, const std::string& name) {
+      return GuardedJoin(folder, name, PatternText::Untrimmed);
+    };
+    if (ListsOnWindows()) {
+      driveA = temp.str().substr(0, 3);
+      for (char letter = 'C'; letter <= 'Z' && driveB.empty(); ++letter) {
+        const std::string root = std::string(1, letter) + ":\\";
+        if (letter != driveA[0] && platform::FolderReadError(root) == 0) driveB = root;
+      }
+      unreadable = "Q:\\";
+      work = join(temp.str(), "work");
+    } else {
+      driveA = join(temp.str(), "volA");
+      driveB = join(temp.str(), "volB");
+      unreadable = join(temp.str(), "volU");
+      work = join(driveA, "work");
+      temp.Write("volB/b.txt");
+      temp.Write("volU/u.txt");
+    }
+    volumes.Add(driveA, "A");
+    volumes.Add(unreadable);
+    volumes.MakeUnreadable(unreadable, NotReadyError());
+    const std::string prefix = ListsOnWindows() ? "" : "volA/";
+    for (const char* name : {"work/a.txt", "work/Beta/x", "work/alpha/x", "work/.hidden/x"}) {
+      temp.Write(prefix + name);
+    }
+    lists = std::make_unique<L>(volumes, boxes);
+    lists->Start(work);
+    ASSERT_EQ(Controls().Folder(), work);
+  }
+
+  BrowserControls& Controls() { return lists->Controls(); }
+  int RowOf(const std::vector<std::string>& rows, const std::string& entry) {
+    const auto it = std::find(rows.begin(), rows.end(), entry);
+    return it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
+  }
+  std::vector<std::string> Roots() {
+    std::vector<std::string> roots;
+    for (const Volume& volume : volumes.Volumes()) roots.push_back(volume.root);
+    return roots;
+  }
+
+  TempDir temp;
+  ScriptedVolumes volumes;
+  ScriptedMessageBox boxes;
+  std::unique_ptr<L> lists;
+  std::string driveA, driveB, unreadable, work;
+};
+
+TYPED_TEST_SUITE_P(BrowserListCases);
+
+TYPED_TEST_P(BrowserListCases, TheDriveListShowsEveryDriveAndMovesToTheDriveOfAPath) {
+  std::vector<std::string> captions;
+  for (const Volume& volume : this->volumes.Volumes()) {
+    captions.push_back(DriveCaption(volume));
+  }
+  EXPECT_EQ(this->lists->DriveCaptions(), captions);
+  EXPECT_EQ(this->Controls().Drive(), this->driveA);
+  EXPECT_EQ(this->lists->DriveRow(), this->RowOf(this->Roots(), this->driveA));
+
+  // The drive it is on already: nothing runs, the folder stays.
+  ASSERT_FALSE(this->Controls().SetDrive(this->work));
+  EXPECT_EQ(this->Controls().Folder(), this->work);
+  // A text that names no drive is refused and changes nothing.
+  const ListError refused = this->Controls().SetDrive("relative");
+  EXPECT_TRUE(refused);
+  EXPECT_FALSE(refused.text.empty());
+  EXPECT_EQ(this->Controls().Drive(), this->driveA);
+  EXPECT_EQ(this->Controls().Folder(), this->work);
+  EXPECT_TRUE(this->boxes.shown.empty());
+}
+
+TYPED_TEST_P(BrowserListCases, ADriveThatCameSinceTheListWasReadIsFoundAndShownAtItsRoot) {
+  if (this->driveB.empty()) GTEST_SKIP() << "no second readable drive";
+  this->volumes.Add(this->driveB, "B");
+  ASSERT_FALSE(this->Controls().SetDrive(this->driveB));
+  EXPECT_EQ(this->Controls().Drive(), this->driveB);
+  EXPECT_EQ(this->lists->DriveRow(), this->RowOf(this->Roots(), this->driveB));
+  EXPECT_EQ(this->lists->DriveCaptions().size(), this->Roots().size());
+  EXPECT_EQ(this->Controls().Folder(), DriveRoot(this->driveB));
+  // Back by a path: its drive's root, not the folder last used there.
+  ASSERT_FALSE(this->Controls().SetDrive(this->work));
+  EXPECT_EQ(this->Controls().Folder(), DriveRoot(this->driveA));
+  EXPECT_TRUE(this->boxes.shown.empty());
+}
+
+TYPED_TEST_P(BrowserListCases, ChoosingADriveThatCannotBeReadTellsItAndPutsTheListsBack) {
+  const std::vector<std::string> filesBefore = this->Controls().FileNames();
+  this->lists->ChooseDrive(this->RowOf(this->Roots(), this->unreadable));
+  EXPECT_EQ(
+      this->boxes.shown,
+      (std::vector<ShownBox>{{platform::ErrorText(NotReadyError()), 16, "ファイルノルバス"}}));
+  EXPECT_EQ(this->Controls().Drive(), this->driveA);
+  EXPECT_EQ(this->lists->DriveRow(), this->RowOf(this->Roots(), this->driveA));
+  EXPECT_EQ(this->Controls().Folder(), this->work);
+  EXPECT_EQ(this->Controls().FileNames(), filesBefore);
+}
+
+TYPED_TEST_P(BrowserListCases, ShowingTheDriveOfAFolderMarksItWithoutTheChangeHandling) {
+  this->Controls().ShowDriveOf(this->unreadable);
+  EXPECT_EQ(this->Controls().Drive(), this->unreadable);
+  EXPECT_EQ(this->lists->DriveRow(), this->RowOf(this->Roots(), this->unreadable));
+  EXPECT_EQ(this->Controls().Folder(), this->work);
+  EXPECT_TRUE(this->boxes.shown.empty());
+}
+
+TYPED_TEST_P(BrowserListCases, TheFolderRowsAreTheChainThenTheVisibleSubFolders) {
+  std::vector<std::string> rows;
+  for (const FolderStep& step : FolderChain(this->work)) rows.push_back(step.path);
+  const int current = static_cast<int>(rows.size()) - 1;
+  rows.push_back(EntryPath(this->work, "alpha"));
+  rows.push_back(EntryPath(this->work, "Beta"));
+  EXPECT_EQ(this->lists->Controls().Folder(), this->work);
+  EXPECT_EQ(this->lists->FolderRows(), rows);
+  EXPECT_EQ(this->lists->FolderHighlight(), current);
+}
+
+// One folder change, from code or by the user, is one move: the volumes and the folder are
+// read from the system once, for the folder list and the change handling after it.
+TYPED_TEST_P(BrowserListCases, AFolderChangeReadsTheVolumesAndTheFolderOnce) {
+  std::vector<std::string> reads;
+  this->Controls().Move().onSystemRead = [&](const std::string& folder) {
+    reads.push_back(folder);
+  };
+  const std::string alpha = EntryPath(this->work, "alpha");
+  this->volumes.listings = 0;
+  ASSERT_FALSE(this->Controls().SetFolder(alpha));
+  EXPECT_EQ(this->Controls().Folder(), alpha);
+  EXPECT_EQ(this->volumes.listings, 1);
+  EXPECT_EQ(reads, std::vector<std::string>{alpha});
+
+  this->volumes.listings = 0;
+  reads.clear();
+  this->lists->OpenFolderRow(this->RowOf(this->lists->FolderRows(), this->work));
+  EXPECT_EQ(this->Controls().Folder(), this->work);
+  EXPECT_EQ(this->volumes.listings, 1);
+  EXPECT_EQ(reads, std::vector<std::string>{this->work});
+  EXPECT_TRUE(this->boxes.shown.empty());
+}
+
+TYPED_TEST_P(BrowserListCases, ARowThatWillNotOpenIsToldAndTheHighlightGoesBackToTheFolder) {
+  const std::string beta = EntryPath(this->work, "Beta");
+  std::filesystem::remove_all(FromUtf8(beta));  // gone since it was listed
+  const int current = this->lists->FolderHighlight();
+  this->lists->OpenFolderRow(this->RowOf(this->lists->FolderRows(), beta));
+  ASSERT_EQ(this->boxes.shown.size(), 1u);
+  EXPECT_EQ(this->boxes.shown[0].style, 16);
+  EXPECT_EQ(this->Controls().Folder(), this->work);
+  EXPECT_EQ(this->lists->FolderHighlight(), current);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(BrowserListCases, TheDriveListShowsEveryDriveAndMovesToTheDriveOfAPath,
+                            ADriveThatCameSinceTheListWasReadIsFoundAndShownAtItsRoot,
+                            ChoosingADriveThatCannotBeReadTellsItAndPutsTheListsBack,
+                            ShowingTheDriveOfAFolderMarksItWithoutTheChangeHandling,
+                            TheFolderRowsAreTheChainThenTheVisibleSubFolders,
+                            AFolderChangeReadsTheVolumesAndTheFolderOnce,
+                            ARowThatWillNotOpenIsToldAndTheHighlightGoesBackToTheFolder);
+
+}  // namespace quandor::test
