@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The Qt floors' pieces, written with plain Qt and none of the program's widgets: a bare list
 // view over a vector of names, and a bare window with as many controls of the same kinds at
 // the same places as the main window (read from its design table, as the Win32 bench's bare

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Shared by the benchmark programs: folders to measure in, the floors (the least work the
 // same job can be done with, written here without any of the program's code), interleaved
 // medians and the report line. Every program measures its floor in the same run, so what is

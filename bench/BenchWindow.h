@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The main window as the benchmarks start it: a settings folder of its own under the
 // benchmark's folder (never the user's), the real volumes, a fixed clock and message boxes
 // that answer Yes and OK.

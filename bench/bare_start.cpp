@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor of the start as a user sees it (bench/e2e-start): a bare window with the main
 // window's controls (bench/BareWindow.h) that reads the mount table and the current folder
 // once and shows its files, at most 32,767, in its file list; with more, a bare box titled as

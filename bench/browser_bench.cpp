@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser's large-folder work, each against its floor in the same run. Every floor ends
 // as the program does, with a bare list view of the same size showing as many rows (one
 // model reset, then painted; bench/BareWindow.h); the moves are also set against the

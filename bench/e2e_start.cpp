@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start as a user sees it, on a real X server: starts PROGRAM and prints the milliseconds
 // from the process's start until its window (the top-level window of that process whose
 // title ends in TITLE) is on the screen with rows drawn in its file list, and, with --box,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser's folding and matching alone, over names already read: every name folded into
 // its key, matched against the pattern and the first 32,767 matches put in order, as a
 // rebuild of the file list does after its one read of the folder. The floor matches with

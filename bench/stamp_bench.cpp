@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main job: "設定開始" over a chosen-files list of N files (32,767, the list's limit, by
 // default), against a C loop of the six calls a stamp by full path makes (open O_PATH, fstat,
 // faccessat, utimensat, fstat, close), a C loop of open + futimens + close and coreutils

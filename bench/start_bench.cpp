@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting the main window whose settings file names a last folder of N entries, against a
 // bare window with the same controls (bench/BareWindow.h) that reads that folder and the
 // mount table once and shows as many rows in its file list, in the same run. Every box is a

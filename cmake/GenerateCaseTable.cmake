@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DINPUT=UnicodeData.txt -DOUTPUT=CaseTable.cpp -P GenerateCaseTable.cmake
 # Writes every character whose simple upper-case mapping (field 12 of UnicodeData.txt) folds
 # back to it by the simple lower-case mapping of that upper case (field 13), with that

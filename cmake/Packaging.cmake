@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installing on Linux (GNUInstallDirs) and the Debian package (CPack DEB).
 #   cmake --install <build> [--prefix /usr] [--strip]   the program, desktop entry, icons,
 #                                                       metainfo, manual page and docs

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The case table of the Linux (POSIX) platform side: the simple upper-case mappings of the
 # Unicode character database (Debian: unicode-data) that fold back, turned into C++ at build
 # time by cmake/GenerateCaseTable.cmake. It runs in CMake itself, so it works on the build

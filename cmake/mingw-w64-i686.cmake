@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiles for 32-bit Windows with MinGW-w64 (Debian: g++-mingw-w64-i686-posix) and
 # runs the results under 32-bit Wine (Debian: wine32:i386, in a 64-bit prefix made by wine64).
 # This is the build of the release program Quandor.exe.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the scripts: installs what is missing with apt-get, as root or through sudo.
 quandor_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 

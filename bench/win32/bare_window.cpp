@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for Quandor.exe's start: a bare Win32 window with as many controls of the
 // same kinds, at the same places, and nothing behind them (no folders read, no settings).
 #include "winui/toolkit/Win32.h"

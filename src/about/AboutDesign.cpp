@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "about/AboutDesign.h"
 
 namespace quandor {

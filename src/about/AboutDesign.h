@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The design of the About window: its frame, controls and the texts its load sets.
 #include <cstdint>
 #include <string>

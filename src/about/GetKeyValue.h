@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // One registry value read as text, for finding the system information tool.
 #include <cstdint>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "about/StartSysInfo.h"
 
 #include "platform/Profile.h"

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Starting the system's information tool from the About window.
 #include <cstdint>
 #include <string>

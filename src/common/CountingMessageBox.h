@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Passes every box on to another service and counts the error boxes among them.
 #include "common/MessageBox.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/DesignTable.h"
 
 #include <cstdio>

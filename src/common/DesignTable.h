@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The record types of the design tables: each window's frame, controls and menus as data,
 // read by every front-end, so that a caption, a place or a tab stop is written down once.
 // Places are twips from the top left corner of the window's client area (15 twips make a

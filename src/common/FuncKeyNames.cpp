@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/FuncKeyNames.h"
 
 #include "common/Text.h"

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Names of the function keys and the captions of their value labels.
 #include <cstdint>
 #include <string>

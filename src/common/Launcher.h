@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Starting another program, as the About window's button does.
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The one way the program shows a message box. Styles and answers are the Win32 values,
 // so every caller states exactly which icon and buttons it asks for.
 #include <string>

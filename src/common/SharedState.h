@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // State that lives for the whole run and is shared by the windows.
 #include <array>
 #include <cstdint>

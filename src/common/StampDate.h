@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A local calendar date and time (proleptic Gregorian), whole seconds, no zone attached.
 #include <cstdint>
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Small text helpers shared by every subsystem. Text is UTF-8 in std::string.
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The drives a window offers, as the system reports them.
 #include <string>
 #include <vector>

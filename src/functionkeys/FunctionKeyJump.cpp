@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "functionkeys/FunctionKeyJump.h"
 
 #include "common/FuncKeyNames.h"

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A bound function key pressed in the main window moves the browser to its binding.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "functionkeys/FunctionKeyUse.h"
 
 #include "common/FuncKeyNames.h"

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Which function-key presses are the program's commands. With Alt held a function key is the
 // system's (Alt+F4 closes the window, as every Windows user expects); Shift and Ctrl make no
 // difference.

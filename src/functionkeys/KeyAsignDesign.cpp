@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "functionkeys/KeyAsignDesign.h"
 
 namespace quandor {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "functionkeys/KeyAsignDialog.h"
 
 #include "common/FuncKeyNames.h"

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The assignment dialog's behaviour, the same for both front-ends: its load and its keys. A
 // front-end's frmKeyAsign derives from KeyAsignDialog and implements KeyAsignView on its
 // labels.

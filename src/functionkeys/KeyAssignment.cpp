@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "functionkeys/KeyAssignment.h"
 
 #include "common/FuncKeyNames.h"

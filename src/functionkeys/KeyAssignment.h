@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Binding the current place or pattern to a function key.
 #include <string>
 

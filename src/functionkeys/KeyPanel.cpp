@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "functionkeys/KeyPanel.h"
 
 #include "common/FuncKeyNames.h"

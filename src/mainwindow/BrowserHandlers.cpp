@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mainwindow/BrowserHandlers.h"
 
 #include <string_view>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The handlers of the browser and the chosen-files list, and the moves to a stored path spec.
 // The window's event handlers forward here, one line each.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mainwindow/ChosenFiles.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // What the chosen-files list holds beside each path: what the file was when it was chosen
 // (platform/ChosenOrigin.h), from the file list's reading or, for a dropped file, from one
 // look at it. The lists of both front-ends hold the paths and the origins side by side, one

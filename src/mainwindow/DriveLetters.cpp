@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mainwindow/DriveLetters.h"
 
 namespace quandor {

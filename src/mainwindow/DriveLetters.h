@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Which drive letters the drive list offers on Windows, and what it shows beside each, asking
 // only what cannot keep the window waiting: a fixed drive's volume label; a network drive's
 // remote name as Windows keeps it (its server is not asked, and a dead one must not hold up a

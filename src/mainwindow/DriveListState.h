@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The drive list's state and rules, for every toolkit's drive list and the tests' stand-in:
 // which drives there are (read through the given source, the window's move volumes), which
 // one is current, and when the change handling runs. The toolkit draws what this holds and

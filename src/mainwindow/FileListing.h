@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // What the file list and the folder list show, read from the file system: the core of the
 // toolkit's lists, so their rules hold (and are tested) without any widget.
 #include <memory>

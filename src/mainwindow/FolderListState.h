@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The folder list's state and rules, for every toolkit's folder list and the tests' stand-in:
 // the open folder, its rows (the chain of folders from the top of its path down to it, then
 // its sub-folders), and what setting or opening a folder does. The toolkit draws the rows and

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // How a list setter reports a refusal: the platform's error number and its standard text.
 #include <cstddef>
 #include <string>

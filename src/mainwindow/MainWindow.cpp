@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mainwindow/MainWindow.h"
 
 #include "common/FuncKeyNames.h"

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The main window's behaviour, the same for both front-ends: its load and its close, the
 // settings' view of it, the assignment and About commands and every control event, declared
 // here once. A front-end's frmQuandorMain derives from MainWindow, implements MainWindowView

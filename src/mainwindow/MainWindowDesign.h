@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The design of the main window: its frame, controls, menus and the six date and time lists.
 #include <span>
 

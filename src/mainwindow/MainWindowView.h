@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // What the main window's behaviour (MainWindow) needs of a front-end's window: its browser,
 // its key panel, the hidden log-file entry's check mark, the rule under the menu bar, the six
 // date boxes, its close request and the two windows it opens. Each front-end implements it

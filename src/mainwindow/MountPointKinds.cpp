@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mainwindow/MountPointKinds.h"
 
 #include <condition_variable>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Which mount points are folders, asked of each point once for the program's run and never
 // on the caller's thread: a point that is asked for the first time is asked on a thread of
 // its own, and the caller waits for the answers no longer than a bound (about 100 ms). A point

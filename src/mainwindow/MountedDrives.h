@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Which mounted volumes the drive list offers on Linux, from the mount table's own fields. A
 // drive is a mounted folder, whether or not this user can open it (choosing one that cannot
 // be read says why); what the kernel and the system keep for themselves is left out by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mainwindow/MoveReadings.h"
 
 #include <utility>

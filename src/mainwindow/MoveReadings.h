@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // What one move of the browser (the start, a folder or drive change, a jump, Enter in the
 // pattern box) remembers while it runs. Moves nest as their handlers do; the outermost one
 // forgets everything when it ends, and outside a move nothing is remembered.

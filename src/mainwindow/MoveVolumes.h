@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The volumes as the browser's moves see them: within a move the list is read from the system
 // once (MoveReadings), outside one afresh at every request.
 #include <string>

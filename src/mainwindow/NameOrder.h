@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Comparing file names and paths without regard to case, as Windows compares them: the
 // order of the file list and of the chosen-files list, and the case folding the wildcard
 // matcher uses. A name is folded once into a key; keys compare byte by byte.

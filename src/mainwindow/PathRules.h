@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Where a path's drive, root and folders are, by the rules of a path style. Windows: drive
 // letters, "\" separators, "C:\" roots. Posix: "/" separators; a drive is a mounted volume
 // named by its mount point, and the drive of a path is the volume whose mount point is the

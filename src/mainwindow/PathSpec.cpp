@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mainwindow/PathSpec.h"
 
 #include "common/Text.h"

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Path specs (a folder, a separator and a file-name pattern) and the ways the file list's
 // spec is built from the folder list and the pattern box.
 #include <optional>

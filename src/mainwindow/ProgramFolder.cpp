@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mainwindow/ProgramFolder.h"
 
 #include "common/Text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mainwindow/SystemEnvironment.h"
 
 #include "platform/Clock.h"

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The environment of a real start, the same on both systems: the settings folder, the
 // process's current folder, the keyboard's code and the local clock come from the platform;
 // the program's folder and the services (volumes, boxes, starting a program) from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mainwindow/Wildcard.h"
 
 #include "common/Text.h"

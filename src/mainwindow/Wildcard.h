@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // File-name patterns matched as Windows matches them, without regard to case:
 //   "*" any run of characters, "?" exactly one character;
 //   a "." right before a "*" or at the end of the pattern matches a dot or the end of the

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Everything the main window takes from the world outside it. main.cpp wires the real
 // ones; tests wire temporary folders, a fixed clock and a scripted message box.
 #include <functional>

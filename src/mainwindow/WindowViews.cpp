@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mainwindow/WindowViews.h"
 
 #include "mainwindow/BrowserHandlers.h"

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // How the core sees a main window, built over its browser controls, so that each front-end
 // adds only what is its own (labels, the check mark, the date boxes): the apply command's,
 // the function-key jump's and the settings' views, and the guard of a browser move.

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The system's own case mapping, by which Windows compares file names without regard to case.
 namespace platform {
 

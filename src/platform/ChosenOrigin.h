@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // What a chosen file was when it was chosen, kept with its entry so that stamping holds the
 // name to it: another program that swaps a chosen name for a symbolic link, or the folder for
 // another one, between the choice and the stamp gets no file outside the list stamped.

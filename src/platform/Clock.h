@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The present moment as the user's clock shows it.
 #include "platform/FileTimes.h"
 

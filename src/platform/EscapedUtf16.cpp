@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/EscapedUtf16.h"
 
 namespace platform {

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // UTF-16 that keeps every byte of a Linux name: the Unicode form of the settings file.
 #include <string>
 #include <string_view>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // File times: the time records shaped like Win32's SYSTEMTIME and FILETIME, taking hold of a
 // file to stamp it, and setting and reading back its times. win32/ calls the real API;
 // posix/ stands in for it on Linux.

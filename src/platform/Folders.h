@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Reading a folder once: its files and its sub-folders, hidden entries left out.
 #include <cstddef>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The mounted volumes as the system's mount table lists them (Linux). Reading the table asks
 // no volume anything, so a slow or dead one (a FUSE or network server that does not answer)
 // cannot hold it up. Windows has drive letters instead: there the table is empty.

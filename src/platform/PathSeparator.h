@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The path rules that differ between Windows and Linux.
 #include <string>
 #include <string_view>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The path rules of the system the program runs on. Core code takes the style as a parameter
 // (defaulting to the native one) so both rule sets can be exercised anywhere.
 namespace platform {

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Where the settings file lives and how it is read and replaced: on Windows the Windows
 // directory, GetPrivateProfileStringW and MoveFileExW; on Linux the user's configuration
 // folder, our own INI lookup and rename. Text is UTF-8 on both sides.

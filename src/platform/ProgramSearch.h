@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Where the system's information tool is when the registry does not name one.
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Reading the registry: one value of one key per call, the key opened for reading only and
 // held for that call alone. Linux has no registry, so every lookup there finds nothing.
 #include <array>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The names of the temporary files a save writes next to the settings file, so that a later
 // save can find those that a killed one left behind.
 #include <optional>

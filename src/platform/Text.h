@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Text as the system holds it: the code page, the standard text of an error number and the
 // regional separators. win32/ calls the real API; posix/ stands in for it on Linux.
 #include <string>

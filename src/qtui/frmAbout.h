@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The About window: version, keyboard kind and a button that starts the system's
 // information tool. Modal, fixed size, with no owner; it changes no state of the program.
 #include <QDialog>

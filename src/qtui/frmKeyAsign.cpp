@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qtui/frmKeyAsign.h"
 
 #include <QLabel>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The main window: the browser and the chosen-files list on the left, the function-key panel
 // on the right, the six date and time boxes and the apply command below it.
 #include <QMainWindow>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds the real environment and shows the main window.
 #include <QApplication>
 #include <QDir>

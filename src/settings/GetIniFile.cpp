@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reader: fourteen lookups, each applied as it is read, under one trap.
 #include <exception>
 

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The settings file "Quandor.Ini": where it lives, its byte layout, the writer and the reader.
 #include <string>
 #include <vector>

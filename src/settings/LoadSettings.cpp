@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the settings file lives, and the settings steps of the main window's load.
 #include "common/Text.h"
 #include "platform/Profile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The writer: the 18-line layout, in the code page or in UTF-16, replaced in one step.
 #include <optional>
 #include <string_view>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // What the settings reader and writer need of the main window.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "stamping/ApplyCommand.h"
 
 #include "common/Text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "stamping/ComposeStampDate.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds the real environment and runs the main window until it closes.
 #include "winui/toolkit/Win32.h"
 

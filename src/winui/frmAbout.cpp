@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "winui/frmAbout.h"
 
 #include "about/AboutDesign.h"

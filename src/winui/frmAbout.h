@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The About window on Win32: version, keyboard kind and a button that starts the system's
 // information tool. Modal over the main window, out of the task bar; it changes no state.
 #include <memory>

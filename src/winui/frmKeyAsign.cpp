@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "winui/frmKeyAsign.h"
 
 #include "functionkeys/KeyAsignDesign.h"

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The dialog that binds the pending AssignData to the function key pressed in it, on Win32.
 #include <array>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "winui/frmQuandorMain.h"
 
 #include "mainwindow/MainWindowDesign.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GetKeyValue against the real registry: keys the tests write below HKEY_CURRENT_USER.
 #ifdef _WIN32
 #include <gtest/gtest.h>

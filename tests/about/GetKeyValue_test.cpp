@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "about/GetKeyValue.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser handlers over real folders, through a recording stand-in for the window's lists.
 #include "mainwindow/BrowserHandlers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser cases on the tests' stand-in, which the handler tests use.
 #include "support/BrowserListCases.h"
 

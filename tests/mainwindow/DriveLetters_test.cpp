@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mainwindow/DriveLetters.h"
 
 #include <gtest/gtest.h>

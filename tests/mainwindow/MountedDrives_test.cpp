@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which mounts the drive list offers: a table of mount lists as /proc/self/mountinfo gives them.
 #include "mainwindow/MountedDrives.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The environment a real start gives the main window, the same on both systems.
 #include "mainwindow/SystemEnvironment.h"
 

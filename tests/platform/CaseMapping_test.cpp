@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/CaseMapping.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The upper-case table by which the Linux side folds names (generated from the Unicode data)
 // against SimpleUpperCase, for every character. On Linux that checks the table's lookup; on
 // Windows, where the table is only data in this test, it checks that the system takes

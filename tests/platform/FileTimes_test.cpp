@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/FileTimes.h"
 
 #include <gtest/gtest.h>

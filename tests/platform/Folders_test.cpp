@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/Folders.h"
 
 #include <gtest/gtest.h>

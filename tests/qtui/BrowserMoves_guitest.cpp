@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser's moves in the whole window, as a user meets them on Linux: a start folder whose
 // name is not UTF-8, a pattern that names a sub-folder, a volume mounted inside a folder.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Function keys pressed in the main window, on real widgets and real folders.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main job as a user does it: open a folder, type a pattern, add files, remove one, set
 // the date and apply.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file as the main window writes it at a first start and at a confirmed close,
 // and reads it at the next start.
 #include <gtest/gtest.h>

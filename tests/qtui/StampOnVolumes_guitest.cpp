@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The apply command from the window on real volumes: NTFS keeps the creation time, and a
 // date an ext4 volume with small inodes cannot hold is reported for its file, list kept.
 #include <gtest/gtest.h>

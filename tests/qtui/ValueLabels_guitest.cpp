@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader hears of the value labels: each is named by its key or caption and
 // offers its value as its description, changed as soon as the value changes. (Qt's offscreen
 // platform has no accessibility bridge, so the change events themselves are not seen here.)

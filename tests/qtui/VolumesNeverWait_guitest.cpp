@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window over the machine's real mount table, with a volume that hardly answers and one
 // that cannot be opened mounted beside the folders it shows: neither is touched by the start
 // or a move, both are offered, and choosing the closed one says why and puts the lists back.

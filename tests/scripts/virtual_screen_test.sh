@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The virtual screen of scripts/lib.sh, on which scripts/run and scripts/screenshots start the
 # program, one start after another: it takes a connection as soon as it is started, and it
 # keeps serving when its last client has left. An X server that resets then refuses whoever

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file through its writer and reader, on real files in temporary folders.
 #include "settings/IniFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The profile lookup, the settings folder and the file replacement, on real files.
 #include "platform/Profile.h"
 

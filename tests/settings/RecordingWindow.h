@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A stand-in for the main window's side of the settings: holds the browser's folder and
 // pattern and the check mark, records the value labels and every move it is asked for.
 #include <array>

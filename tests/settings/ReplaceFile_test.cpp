@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replacing the settings file: only a settings file is replaced, a killed save leaves neither a
 // torn file nor litter, and the temporary files of saves that have gone are removed.
 #include <gtest/gtest.h>

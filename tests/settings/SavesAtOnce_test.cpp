@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Programs closing at the same moment all save: ten processes (this test program started
 // again) save the same settings file fifteen times each, at once.
 #include <gtest/gtest.h>

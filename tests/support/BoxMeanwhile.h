@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A box during which something else happens, as while the user reads it: runs `meanwhile`,
 // then passes the box on to the scripted service.
 #include <functional>

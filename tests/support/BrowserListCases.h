@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The same browser cases for every holder of the drive and folder lists: the Qt lists, the
 // Win32 lists and the tests' stand-in. Each test program instantiates them for its own, so a
 // stand-in that drifts from the real lists fails here.

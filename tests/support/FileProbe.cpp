@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Linux side of the file probes.
 #ifndef _WIN32
 #include "support/FileProbe.h"

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Reads a file's times and sets up the conditions the stamping tests need, on the real
 // file system of the machine the tests run on (Linux, or Windows and Wine).
 #include <cstdint>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A main-window environment for window tests: temporary folders for the settings, the
 // program and the current folder, a fixed clock and a scripted message box.
 #include <memory>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A word followed by a number in decimal: "F12", "f10042". Built by appending, because GCC 12
 // warns (-Wrestrict, a false alarm) about "word" + std::to_string(n) in optimised builds.
 #include <string>

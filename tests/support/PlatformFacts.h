@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // What the platform under test can and cannot show. Each "...Reason" function returns the
 // text to print with GTEST_SKIP, or "" when the platform shows the behaviour.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Linux side of the platform facts.
 #ifndef _WIN32
 #include "support/PlatformFacts.h"

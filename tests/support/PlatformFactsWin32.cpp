@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows side of the platform facts, on the Win32 API itself.
 #ifdef _WIN32
 #include <windows.h>

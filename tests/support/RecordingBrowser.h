@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The browser's controls without widgets, over real folders: the drive and folder lists are
 // the core's DriveListState and FolderListState, as in both front-ends, and the file list
 // uses the same listing rules. Every step the handlers take is written to `events`, so a test

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Mounts a file system (or binds a path) for a test's length, Linux only (window tests). Needs
 // root: when the mount is refused, `reason()` says why and the test skips with it.
 #include <sys/mount.h>

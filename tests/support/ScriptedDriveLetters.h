@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Drive letters for tests, of kinds no test machine has (a network drive whose server is
 // gone, a CD drive without a disc): each letter's kind, label and remote name as scripted, and
 // a count of what was asked about each root.

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A launcher for tests: records every start and answers with a set result.
 #include <string>
 #include <vector>

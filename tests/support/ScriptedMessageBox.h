@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A message-box service for tests: records every box, answers OK boxes with OK and Yes/No
 // questions from a queue. A question with no queued answer fails the test (and is answered No).
 #include <deque>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A registry, file system and search path for StartSysInfo, scripted by the test.
 #include <map>
 #include <set>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A volume source for tests: a chosen list of drives, each readable as the system finds it
 // unless the test makes it unreadable with an error number of its choice (a drive without a
 // medium cannot be had on a test machine).

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Replaces PATH for one test and puts the old value back afterwards (Linux tests only).
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A fresh folder under the system's temporary folder, removed with everything in it.
 #include <filesystem>
 #include <string>

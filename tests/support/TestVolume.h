@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A FUSE volume for a test's length (Linux): the helper support/fuse/TestVolume.cpp mounted on
 // a fresh folder, every request it receives written to a log. When it cannot be had (the
 // helper was not built for want of libfuse3, no /dev/fuse, no right to mount) `reason()` says

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Volumes on image files, on Linux only: Windows cannot mount them from a test.
 #ifndef _WIN32
 #include "support/VolumeImage.h"

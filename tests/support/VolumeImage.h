@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A small real file system, made on an image file and mounted for the length of a test
 // (Linux, as root): ext4 with 128-byte inodes, FAT, or NTFS through ntfs-3g; or a folder shown
 // again through another FUSE file system.

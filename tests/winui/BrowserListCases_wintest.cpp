@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser cases on the Win32 lists of a window built from the main window's design,
 // wired as the main window wires them.
 #include "WinFixture.h"

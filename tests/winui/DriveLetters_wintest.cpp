@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drive letters through the real calls: the temporary folder's drive is a fixed one, with
 // no remote name, and the window's volume source offers it.
 #include <gtest/gtest.h>

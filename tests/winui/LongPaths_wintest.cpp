@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paths longer than MAX_PATH (260 characters): the program declares itself long-path aware,
 // so where the system allows such paths a deep folder is listed and its files are stamped;
 // a path beyond what the system takes fails as any other path does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main job and the browser as a user drives them on Win32: folders opened, a pattern
 // typed, files added and removed, the date set and applied; a drive that cannot be read; the
 // key preview with the function-key jump.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real MessageBoxW behind the message-box service: the style values as they stand give
 // the buttons, the default button and the answers.
 #include <gtest/gtest.h>

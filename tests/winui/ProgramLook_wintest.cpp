@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the three windows look on Win32: every caption fits its control in the window's font,
 // and the About window's etched rule shows both its lines.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Alt with a function key is the system's in every Win32 window: Alt+F4 closes (the main
 // window asks first), no Alt+function key jumps or binds.
 #include <gtest/gtest.h>

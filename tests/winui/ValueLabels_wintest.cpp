@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The value labels on Win32: one line each, a value too long for its label ends in an
 // ellipsis and shows whole in the label's tooltip, as on Qt.
 #include <gtest/gtest.h>

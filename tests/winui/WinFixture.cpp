@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WinFixture.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // What the window tests share: the environment of the Qt window tests (temporary folders, a
 // fixed clock, scripted boxes), and ways to act on the real controls as a user's input does
 // (clicks, keys, list choices), each followed by letting the window handle what it caused.

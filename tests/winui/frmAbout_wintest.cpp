@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About window on Win32: caption, keyboard kind, the system information button, and how
 // it closes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key assignment dialog on Win32, opened from the main window's Settings menu and by
 // itself: its design, the questions and the two windows' value labels, the ten-key keyboard,
 // and how it closes.

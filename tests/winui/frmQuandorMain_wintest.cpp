@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window on Win32: its frame, controls, menus and tab order as designed, the load,
 // and the close question.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // main() of the window test program: the common controls are registered before any window.
 #include <gtest/gtest.h>
 #include "winui/toolkit/Win32.h"

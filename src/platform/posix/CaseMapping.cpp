@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Upper-casing from the generated table, spread into 256-character pages on first use so a
 // lookup is two array reads; pages without any mapping share one empty page.
 #include "platform/CaseMapping.h"

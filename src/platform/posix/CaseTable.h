@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The simple upper-case mappings of the Unicode character database, generated at build time
 // (cmake/UnicodeCase.cmake) into CaseTable.cpp: pairs of character and upper-case form,
 // ordered by character.

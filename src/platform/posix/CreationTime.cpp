@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/posix/CreationTime.h"
 
 #include <sys/vfs.h>

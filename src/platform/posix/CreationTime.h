@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The creation time on the Linux volumes that keep one that can be set. ntfs-3g (over FUSE)
 // offers it as the attribute system.ntfs_crtime and SMB mounts as user.cifs.creationtime, both
 // the NTFS file time in 8 little-endian bytes. The kernel's own file systems (ext4, btrfs, XFS,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File times on Linux. The file is held by an O_PATH descriptor, which opens nothing for
 // reading or writing; last access and last write are set and read back through it. The
 // creation time is set only where the volume offers it as an attribute (CreationTime.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Folder listing on Linux: one readdir pass; the entry's own type is used where the file
 // system reports it, a stat only for symbolic links and unknown types. The listing notes the
 // folder's identity and which file names are links, for the entries chosen from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mount table from /proc/self/mounts (getmntent decodes its escaped spaces), labels from
 // /dev/disk/by-label.
 #include "platform/Mounts.h"

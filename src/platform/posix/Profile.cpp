@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file on Linux: the user's configuration folder, and the file read once for all
 // its lookups.
 #include "platform/Profile.h"

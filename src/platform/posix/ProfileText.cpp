@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding and looking up the settings file on Linux, by the rules Windows' profile functions
 // follow (checked against Wine's, which the Windows tests run on).
 #include "platform/posix/ProfileText.h"

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The Linux stand-in for Windows' profile reading: a settings file's bytes to text, and the
 // lookup of one value in that text.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Program search on Linux: the absolute folders of PATH, in order.
 #include "platform/ProgramSearch.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Linux has no registry: no key can be opened, so no value is ever read.
 #include "platform/Registry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replacing the settings file on Linux: only a regular file (or a missing one) is replaced,
 // through a temporary file of our own that is flushed and renamed over it.
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text and errors on Linux: the system's own encoding is UTF-8.
 #include "common/Text.h"
 

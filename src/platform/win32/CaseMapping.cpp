@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Upper-casing by the system itself. The whole Basic Multilingual Plane goes through one
 // LCMapStringEx call on first use; characters beyond it (rare in names) are asked one by one.
 #include "platform/CaseMapping.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File times on Windows, on the kernel32 calls themselves.
 #include "platform/FileTimes.h"
 

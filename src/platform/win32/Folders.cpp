@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Folder listing on Windows: one FindFirstFileExW pass over "<folder>\*" with the basic
 // information level and large fetches; the attributes come with each entry.
 #include "platform/Folders.h"

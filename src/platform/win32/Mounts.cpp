@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows names its volumes by drive letter: there is no mount table to read.
 #include "platform/Mounts.h"
 

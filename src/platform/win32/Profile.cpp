@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file on Windows: the Windows directory, GetPrivateProfileStringW, and
 // replacement by MoveFileExW.
 #include "platform/Profile.h"

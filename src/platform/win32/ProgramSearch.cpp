@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows names its system information tool in the registry: there is no list to search.
 #include "platform/ProgramSearch.h"
 

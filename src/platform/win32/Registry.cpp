@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Registry reading on Windows: RegOpenKeyExA, RegQueryValueExA and RegCloseKey (advapi32).
 #include "platform/Registry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text and errors on Windows: the ANSI code page, FormatMessage and the user's locale.
 #include "platform/Text.h"
 

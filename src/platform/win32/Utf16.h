@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // UTF-8 (the core's text) to UTF-16 (the W calls' text) and back, for the Win32 side only.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qtui/toolkit/AppIcon.h"
 
 #include <QImage>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The program's icon: a stopwatch, 32 x 32 pixels in the 16 standard colours, compiled in from
 // assets/icon/quandor.xpm.
 #include <QIcon>

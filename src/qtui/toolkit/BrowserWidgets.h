@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The browser's controls as the handlers see them, on the toolkit's widgets. The window
 // builds one over its lists and wires the lists' callbacks to its handlers; the folder and
 // file lists read their folders through the given move readings.

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The chosen-files list: full paths kept sorted by name without regard to case (ties by exact
 // text), read and changed by row, each held with the origin the core gave it. Adding is one
 // sorted merge; selection marks follow their entries. Files dropped from a file manager are

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The texts of the design tables (UTF-8) as Qt text.
 #include <QString>
 #include <string_view>

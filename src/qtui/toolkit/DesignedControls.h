@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Builds a window's controls from its design table: every control at its place, with its
 // caption, tooltip, border, alignment, colours, accessible name and tab place.
 #include <QString>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Builds a window's menu bar from its design table: captions with their mnemonics,
 // shortcuts, submenus, separators, hidden entries and check marks.
 #include <QString>

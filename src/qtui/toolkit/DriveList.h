@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The drive list on Qt: a drop-down that draws a DriveListState (its drives, their captions,
 // the current one) and hands the user's choice to it. Opening the drop-down reads the drives
 // again.

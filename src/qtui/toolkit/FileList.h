@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The file list: the files of one folder that match a pattern, set together by a spec whose
 // last separator splits folder from pattern. Sorted by name without regard to case (ties by
 // exact text), hidden files left out, at most 32,767 entries (the first in that order).

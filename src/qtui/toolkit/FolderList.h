@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The folder list on Qt: draws a FolderListState (the chain of folders from the top of the
 // path down to the open one, then its sub-folders, each row indented by the view) and hands
 // a double-click or Enter on a row to it. Typing a name's first letters moves to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qtui/toolkit/FolderRowsModel.h"
 
 #include "qtui/toolkit/PlainTip.h"

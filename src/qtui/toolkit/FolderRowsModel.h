@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The rows of a FolderListState as a light model. The sub-folders' names stay in the folder's
 // reading; a row's QString, icon and tooltip (its full path) are made only when the view
 // asks, so a folder with 100,000 sub-folders costs one reset and no copy of a name. A row's

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The function-key panel that the main window and the assignment dialog share: a column of
 // key-name labels in the selection colours and, beside each, a bordered value label. The
 // labels come from each window's design table; which rows show and what they say is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qtui/toolkit/KeyPreview.h"
 
 #include <QApplication>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A window's key preview: the window's key-down handling sees F1..F12 before the control
 // that has the focus, whichever of the window's controls that is. The handler receives the
 // Win32 key code (F1 = 112 .. F12 = 123) and the shift state; setting the code to 0 consumes

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A straight line drawn on a window's client area between two points, like a drawn line
 // control: it takes no input and no focus.
 #include <QColor>

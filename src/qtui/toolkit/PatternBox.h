@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A one-line text box with the key-down and character events of a Windows text box: each key
 // is offered first as a key code (Enter 13, letters their capital, F1 112 ... F12 123) and
 // then, when it types a character, as that character's code (Enter 13). A handler that sets

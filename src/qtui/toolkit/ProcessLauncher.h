@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Starts another program as its own process, directly (no shell), without waiting for it.
 #include "common/Launcher.h"
 

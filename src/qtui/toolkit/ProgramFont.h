@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The one font of every window: IPA P Gothic at 12 pixels, the 9-point system font of a
 // Japanese desktop at 96 dots per inch. The windows are drawn to fixed pixel sizes, so the
 // font is given in pixels too: a desktop's own font setting, dots-per-inch setting or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qtui/toolkit/QtMessageBox.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qtui/toolkit/QtTranslations.h"
 
 #include <QApplication>

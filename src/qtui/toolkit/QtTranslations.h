@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Qt's own texts (context menus of text boxes, standard dialogs) in Japanese, whatever the
 // user's locale, as every other text of the program is.
 class QApplication;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qtui/toolkit/ReadableText.h"
 
 #include <QApplication>

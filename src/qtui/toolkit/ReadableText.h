@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Text drawn in black as designed, readable under any colour scheme.
 class QWidget;
 

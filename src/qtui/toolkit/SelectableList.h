@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A list view over a TextListModel with extended multiple selection (click, Shift+click,
 // Ctrl+click), uniform item sizes, selection read and written by row, and a double-click
 // callback that runs inside the double-click event.

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The machine's drives. Windows: the drive letters ("C:\"), labels of drives that are ready.
 // Linux: the mounted volumes by mount point, from the mount table alone, the system's own
 // file systems and files bound over files left out (MountedDrives.h), "/" always there; no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qtui/toolkit/TextListModel.h"
 
 #include <utility>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A list model over UTF-8 texts. Texts stay std::string; a QString is made only for the rows
 // the view draws, so filling it with tens of thousands of entries costs one reset. The rows
 // may also be borrowed: shown from texts held elsewhere, in an order of places there, until

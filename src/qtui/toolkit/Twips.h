@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Places and sizes are designed in twips; 15 twips make one pixel at 96 dots per inch.
 #include <QRect>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "winui/toolkit/BrowserLists.h"
 
 #include "winui/toolkit/MessageLoop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "winui/toolkit/Controls.h"
 
 #include <commctrl.h>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The kinds of control the three windows use, each a small class over a Win32 control.
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Places and sizes are designed in twips (1/1440 inch): at 96 dots per inch 15 twips make one
 // pixel; on other screens they scale with the window's DPI.
 #include "winui/toolkit/Win32.h"

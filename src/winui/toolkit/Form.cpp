@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "winui/toolkit/Form.h"
 
 #include <algorithm>

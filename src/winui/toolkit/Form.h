@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A window built from its design table: the frame, the menu bar and every control, created
 // in tab order so that the dialog keys move through them as designed. Lines are drawn by the
 // window itself; everything else is a Win32 control.

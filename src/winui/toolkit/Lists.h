@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The browser's lists on Win32 controls: the drive list (a drop-down of drive letters with
 // their volume labels) and the folder list (the chain of folders down to the open one, then
 // its sub-folders) draw the core's DriveListState and FolderListState; the file list and the

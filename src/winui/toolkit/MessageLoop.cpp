@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "winui/toolkit/MessageLoop.h"
 
 #include <map>

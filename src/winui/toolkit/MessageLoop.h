@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The one message loop of the user-interface thread, with the key preview in it: F1 to F12
 // go to the active window's key-down handling before the dialog manager and the focused
 // control see them, once per press. Modal windows run the same loop nested, with their owner

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "winui/toolkit/SystemServices.h"
 
 #include "winui/toolkit/Win32.h"

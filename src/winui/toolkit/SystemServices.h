@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // The Win32 side of the services a window is given: message boxes, starting another
 // program, and the machine's drives.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "winui/toolkit/Window.h"
 
 #include "platform/win32/Utf16.h"

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A top-level window whose window procedure dispatches to members, and the controls on it.
 // Every control remembers its place in twips so the window can lay itself out again when its
 // DPI changes (another monitor).

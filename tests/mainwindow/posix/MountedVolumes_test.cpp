@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drives of the system's mount table with a volume that hardly answers and one that cannot
 // be opened mounted: both are drives, and reading the list asks neither of them anything.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file that was checked is the file that is stamped: what is put in its place between
 // the check and the stamp (another file, a FIFO with a waiting reader) is left alone.
 #include <fcntl.h>

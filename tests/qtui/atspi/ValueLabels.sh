@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # What a screen reader hears of the value labels, read from the AT-SPI tree of the real
 # program: on its own X server (Xvfb) and D-Bus session, with the accessibility bus running,
 # each binding's label is named by its key and offers the binding as its description.

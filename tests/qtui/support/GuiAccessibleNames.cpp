@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qtui/support/GuiAccessibleNames.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // What assistive tools read of a built window: each control's name through Qt's
 // accessibility interface.
 #include <QString>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Types a date and time into the main window's six boxes, as a user does before applying.
 #include <QComboBox>
 

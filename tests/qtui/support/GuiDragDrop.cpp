@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qtui/support/GuiDragDrop.h"
 
 #include <QCoreApplication>

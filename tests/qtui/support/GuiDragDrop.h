@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // A drag over a widget and, when the widget takes it, the drop, as a file manager sends them.
 #include <QMimeData>
 #include <QWidget>

@@ -1,4 +1,5 @@
 #pragma once
+// SPDX-License-Identifier: MIT
 // Counts the function-key presses (F1..F12) that reach the widget it is installed on.
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // main() of every window test program: the QApplication must exist before any widget.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser cases on the Qt lists, wired as the main window wires them.
 #include "mainwindow/MoveVolumes.h"
 #include "qtui/toolkit/BrowserWidgets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser handlers on the real widgets, wired the way the main window wires them.
 #include <gtest/gtest.h>
 

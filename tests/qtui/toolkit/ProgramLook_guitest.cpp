@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's look under any desktop: its font against a theme's, Qt's texts in Japanese,
 // black text that stays readable on a dark palette.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The creation time through the volume's attribute, on a scripted SMB volume (no server can be
 // had on a test machine) over a real temporary file, and on the temporary folder's own volume.
 #include <gtest/gtest.h>

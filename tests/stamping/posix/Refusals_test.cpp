@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What is not a regular file is never opened for writing: a FIFO's reader goes on waiting.
 // A regular file is stamped only where it could be opened for writing.
 #include <fcntl.h>

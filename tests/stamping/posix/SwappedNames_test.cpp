@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Names and folders swapped for symbolic links after the files were chosen: the apply command
 // stamps nothing outside the list. Files are chosen as the user chooses them (the file list's
 // add-all over a real folder, or a drop) and stamped through the main window's apply view.

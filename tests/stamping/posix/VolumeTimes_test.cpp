@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stamping on real volumes that keep times differently from the temporary folder's: a time
 // that a volume cannot hold is a failure, NTFS keeps the creation time that was set, and another
 // FUSE volume is given no creation time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A FUSE volume for the tests, mounted in the foreground:
 //   quandor-test-volume MOUNTPOINT LOG [slow|closed]
 // Every request the kernel passes on is written to LOG (one line each) before it is answered.
