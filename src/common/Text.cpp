@@ -85,33 +85,37 @@ std::optional<int16_t> ParseWhole16(std::string_view text) {
   return static_cast<int16_t>(value);
 }
 
+char32_t TakeUtf8(std::string_view bytes, std::size_t& length) {
+  const auto c = static_cast<unsigned char>(bytes[0]);
+  length = 1;
+  if (c < 0x80) return c;
+  std::size_t extra = 0;
+  char32_t min = 0;
+  char32_t code = 0;
+  if (c >= 0xC2 && c <= 0xDF) {
+    extra = 1, min = 0x80, code = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    extra = 2, min = 0x800, code = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    extra = 3, min = 0x10000, code = c & 0x07;
+  } else {
+    return kNotUtf8;
+  }
+  if (extra >= bytes.size()) return kNotUtf8;
+  for (std::size_t k = 1; k <= extra; ++k) {
+    const auto t = static_cast<unsigned char>(bytes[k]);
+    if ((t & 0xC0) != 0x80) return kNotUtf8;
+    code = (code << 6) | (t & 0x3F);
+  }
+  if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return kNotUtf8;
+  length = extra + 1;
+  return code;
+}
+
 bool IsValidUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t extra = 0;
-    unsigned min = 0;
-    unsigned code = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      extra = 1, min = 0x80, code = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      extra = 2, min = 0x800, code = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      extra = 3, min = 0x10000, code = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + extra >= s.size()) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto t = static_cast<unsigned char>(s[i + k]);
-      if ((t & 0xC0) != 0x80) return false;
-      code = (code << 6) | (t & 0x3F);
-    }
-    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += extra + 1;
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < s.size(); i += length) {
+    if (TakeUtf8(s.substr(i), length) == kNotUtf8) return false;
   }
   return true;
 }

@@ -23,6 +23,12 @@ std::optional<int16_t> ParseWhole16(std::string_view text);
 // U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
 
+// The code point that `bytes` (not empty) begins with and its `length` in bytes; kNotUtf8, with
+// length 1, when the first byte does not begin one (overlong forms, surrogates and codes past
+// U+10FFFF included).
+inline constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
+char32_t TakeUtf8(std::string_view bytes, std::size_t& length);
+
 // Decimal digits grouped in threes with the given separator ("#,0").
 std::string GroupThousands(long long value, std::string_view separator);
 

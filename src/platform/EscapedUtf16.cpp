@@ -1,40 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/EscapedUtf16.h"
 
+#include "common/Text.h"
+
 namespace platform {
 namespace {
-
-constexpr char32_t kNoCode = 0xFFFFFFFF;
-
-// The code point of the well-formed UTF-8 sequence at the front of bytes and its length;
-// kNoCode when the first byte does not begin one (overlong forms, surrogates and codes past
-// U+10FFFF included).
-char32_t TakeUtf8(std::string_view bytes, std::size_t& length) {
-  const auto c = static_cast<unsigned char>(bytes[0]);
-  length = 1;
-  if (c < 0x80) return c;
-  std::size_t extra = 0;
-  char32_t min = 0;
-  char32_t code = 0;
-  if (c >= 0xC2 && c <= 0xDF) {
-    extra = 1, min = 0x80, code = c & 0x1F;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    extra = 2, min = 0x800, code = c & 0x0F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    extra = 3, min = 0x10000, code = c & 0x07;
-  } else {
-    return kNoCode;
-  }
-  if (extra >= bytes.size()) return kNoCode;
-  for (std::size_t k = 1; k <= extra; ++k) {
-    const auto t = static_cast<unsigned char>(bytes[k]);
-    if ((t & 0xC0) != 0x80) return kNoCode;
-    code = (code << 6) | (t & 0x3F);
-  }
-  if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return kNoCode;
-  length = extra + 1;
-  return code;
-}
 
 void AppendUtf8(std::string& out, char32_t code) {
   if (code < 0x80) {
@@ -64,8 +34,8 @@ std::u16string ToEscapedUtf16(std::string_view bytes) {
   units.reserve(bytes.size());
   while (!bytes.empty()) {
     std::size_t length = 0;
-    const char32_t code = TakeUtf8(bytes, length);
-    if (code == kNoCode) {
+    const char32_t code = quandor::TakeUtf8(bytes, length);
+    if (code == quandor::kNotUtf8) {
       // Only bytes from 0x80 up can fail to begin a sequence.
       units += static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(bytes[0]));
     } else if (code >= 0x10000) {
