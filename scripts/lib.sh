@@ -74,7 +74,7 @@ QUANDOR_VOLUME_PACKAGES=(e2fsprogs dosfstools fusefat ntfs-3g bindfs mount fuse3
 # What building Quandor.exe and the core for Windows and testing them under Wine needs on
 # Debian 12. 32-bit Wine (wine32:i386) needs the i386 architecture: add_i386_architecture.
 QUANDOR_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine32:i386
-  fonts-wine locales tzdata xvfb xauth xdotool imagemagick zip)
+  locales tzdata xvfb xauth xdotool imagemagick zip)
 
 # add_i386_architecture : lets apt install i386 packages (once; then refreshes the lists).
 add_i386_architecture() {
