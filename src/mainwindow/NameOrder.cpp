@@ -5,6 +5,7 @@
 #include <bitset>
 #include <cstring>
 
+#include "common/Text.h"
 #include "platform/CaseMapping.h"
 
 namespace quandor {
@@ -40,27 +41,9 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
     return lead;
   }
   std::size_t length = 0;
-  char32_t c = 0;
-  char32_t least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, c = lead & 0x1F, least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, c = lead & 0x0F, least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, c = lead & 0x07, least = 0x10000;
-  }
-  bool wellFormed = length != 0 && pos + length <= text.size();
-  for (std::size_t i = 1; wellFormed && i < length; ++i) {
-    const unsigned char next = ByteAt(text, pos + i);
-    wellFormed = (next & 0xC0) == 0x80;
-    c = (c << 6) | (next & 0x3F);
-  }
-  if (!wellFormed || c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-    ++pos;
-    return kByteMark + lead;
-  }
+  const char32_t c = TakeUtf8(text.substr(pos), length);
   pos += length;
-  return c;
+  return c == kNotUtf8 ? kByteMark + lead : c;
 }
 
 char32_t FoldCase(char32_t c) {
