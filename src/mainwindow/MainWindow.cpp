@@ -13,10 +13,7 @@
 namespace quandor {
 
 MainWindow::MainWindow(WindowEnvironment& environment, SharedState& state, MainWindowView& view)
-    : env_(environment),
-      state_(state),
-      view_(view),
-      messages_(std::make_unique<CountingMessageBox>(*environment.messageBox)) {}
+    : env_(environment), state_(state), view_(view), messages_(*environment.messageBox) {}
 
 MainWindow::~MainWindow() = default;
 
@@ -39,7 +36,7 @@ void MainWindow::Form_Load() {
   // 2-3. The settings: read the file, or write a fresh one at a first start.
   state_.IniDir = env_.settingsDir;
   BrowserSettingsWindow settings = SettingsView();
-  LoadSettings(state_, settings, *messages_);
+  LoadSettings(state_, settings, messages_);
 
   // 4. One reading of the present moment serves all six boxes.
   const StampDate now = env_.clock ? env_.clock() : StampDate{};
@@ -58,7 +55,7 @@ void MainWindow::Form_Load() {
 }
 
 void MainWindow::Form_QueryUnload(int& Cancel) {
-  const int answer = messages_->Show(
+  const int answer = messages_.Show(
       kCloseQuestion, mb::kYesNo | mb::kIconQuestion | mb::kDefaultButton2, kMessageTitle);
   if (answer != mb::kAnswerYes) {
     Cancel = 1;
@@ -72,8 +69,8 @@ void MainWindow::Form_KeyDown(int& KeyCode, int Shift) {
   if (UseOfFunctionKey(KeyCode, Shift) != FunctionKeyUse::Command) return;
   if (Moving()) return;
   const CommandsIgnored move(moving_);
-  BrowserJumpTarget target(view_.MainBrowser(), *messages_);
-  FunctionKeyJump(KeyCode, state_, target, *messages_);
+  BrowserJumpTarget target(view_.MainBrowser(), messages_);
+  FunctionKeyJump(KeyCode, state_, target, messages_);
 }
 
 void MainWindow::Drive1_Change() {
@@ -124,7 +121,7 @@ void MainWindow::cmdExec_Click() {
          return DateBoxTexts{text(0), text(1), text(2), text(3), text(4), text(5)};
        },
        [this] { view_.FocusDateBox(0); }, [this] { cmdAllErase_Click(); }});
-  RunApplyCommand(target, *messages_);
+  RunApplyCommand(target, messages_);
 }
 
 void MainWindow::cmdExit_Click() { view_.RequestWindowClose(); }
@@ -156,7 +153,7 @@ bool MainWindow::GetIniFile() {
 
 void MainWindow::PutIniFile() {
   const BrowserSettingsWindow settings = SettingsView();
-  quandor::PutIniFile(state_, settings, *messages_);
+  quandor::PutIniFile(state_, settings, messages_);
 }
 
 }  // namespace quandor

@@ -4,7 +4,6 @@
 // settings' view of it, the assignment and About commands and every control event, declared
 // here once. A front-end's frmQuandorMain derives from MainWindow, implements MainWindowView
 // on its widgets and wires each control's event to the handler of the same name.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,7 @@ class MainWindow {
 
   // Every box of the window goes through this, so a jump can tell whether the drive recovery
   // spoke already.
-  CountingMessageBox& WindowBoxes() { return *messages_; }
+  CountingMessageBox& WindowBoxes() { return messages_; }
 
   // Once the browser's controls exist, before any of their events is wired: the lists open on
   // the process's current folder with "*.*".
@@ -69,7 +68,7 @@ class MainWindow {
   BrowserSettingsWindow SettingsView();
 
   MainWindowView& view_;
-  std::unique_ptr<CountingMessageBox> messages_;
+  CountingMessageBox messages_;
   int moving_ = 0;
 };
 
