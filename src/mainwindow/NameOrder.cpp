@@ -262,30 +262,3 @@ void SortNames(std::vector<std::string>& names, std::size_t limit) {
 }
 
 }  // namespace quandor
-
-namespace quandor {
-
-std::vector<std::size_t> MergeSorted(std::vector<std::string>& entries,
-                                     std::vector<std::string> batch) {
-  SortNames(batch);
-  std::vector<std::size_t> moved(entries.size());
-  std::vector<std::string> merged;
-  merged.reserve(entries.size() + batch.size());
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < entries.size() || j < batch.size()) {
-    // Equal texts: the entry already there stays first.
-    const bool takeOld =
-        j == batch.size() || (i < entries.size() && CompareNames(batch[j], entries[i]) >= 0);
-    if (takeOld) {
-      moved[i] = merged.size();
-      merged.push_back(std::move(entries[i++]));
-    } else {
-      merged.push_back(std::move(batch[j++]));
-    }
-  }
-  entries = std::move(merged);
-  return moved;
-}
-
-}  // namespace quandor

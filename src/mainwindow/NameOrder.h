@@ -85,12 +85,3 @@ void SortNames(std::vector<std::string>& names,
                std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 }  // namespace quandor
-
-namespace quandor {
-
-// Merges `batch` (any order) into the sorted `entries` in one pass. Returns, for each old
-// entry, its index after the merge, so marks kept by index can follow their entries.
-std::vector<std::size_t> MergeSorted(std::vector<std::string>& entries,
-                                     std::vector<std::string> batch);
-
-}  // namespace quandor

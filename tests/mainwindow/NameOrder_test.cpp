@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "mainwindow/ChosenFiles.h"
+
 namespace quandor {
 namespace {
 
@@ -162,7 +164,8 @@ TEST(NameOrderTest, KeysFoldEveryCharacterAsOneByOneFolding) {
 
 TEST(NameOrderTest, MergeKeepsOrderAndTellsWhereOldEntriesWent) {
   std::vector<std::string> entries{"b", "d", "f"};
-  const auto moved = MergeSorted(entries, {"e", "a", "D", "g"});
+  std::vector<platform::ChosenOrigin> origins;
+  const auto moved = MergeChosen(entries, origins, {{"e", "a", "D", "g"}});
   EXPECT_EQ(entries, (std::vector<std::string>{"a", "b", "D", "d", "e", "f", "g"}));
   EXPECT_EQ(moved, (std::vector<std::size_t>{1, 3, 5}));
 }
