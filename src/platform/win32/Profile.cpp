@@ -58,12 +58,13 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
   return true;
 }
 
-bool SameFolder(const std::string& a, const std::string& b) {
-  const std::wstring wa = Wide(a);
-  const std::wstring wb = Wide(b);
-  return ::CompareStringOrdinal(wa.c_str(), static_cast<int>(wa.size()), wb.c_str(),
-                                static_cast<int>(wb.size()), TRUE) == CSTR_EQUAL;
+// Names compared as the file system compares them: without regard to case.
+bool SameName(const std::wstring& a, const std::wstring& b) {
+  return ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                                static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
 }
+
+bool SameFolder(const std::string& a, const std::string& b) { return SameName(Wide(a), Wide(b)); }
 
 // The name the system gives an open file or folder, from its volume's root ("\\users\\x");
 // empty when it gives none. A file opened through a link under Wine shows its target's name.
@@ -75,11 +76,6 @@ std::wstring OpenName(HANDLE handle) {
     return {};
   }
   return std::wstring(info->FileName, info->FileNameLength / sizeof(wchar_t));
-}
-
-bool SameName(const std::wstring& a, const std::wstring& b) {
-  return ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
-                                static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
 }
 
 // Whether an open candidate is a plain file of that very name in the folder: not a folder, not
