@@ -16,13 +16,11 @@ done
 [ -x "$launcher" ] || { echo "skipped: at-spi2-core is not installed"; exit 77; }
 
 if [ "${QUANDOR_ATSPI_INSIDE:-}" != 1 ]; then
+  # shellcheck source=scripts/lib.sh
+  source "$(dirname "$0")/../../../scripts/lib.sh"
   work="$(mktemp -d)"
-  trap 'kill "$xvfb" 2>/dev/null; [ -z "${QUANDOR_ATSPI_KEEP:-}" ] && rm -rf "$work"' EXIT
-  display=150
-  while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
-  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+  trap 'kill "${xvfb_pid:-}" 2>/dev/null; [ -z "${QUANDOR_ATSPI_KEEP:-}" ] && rm -rf "$work"' EXIT
+  start_virtual_screen || exit 1
   mkdir -p "$work/cfg/Quandor" "$work/data"
   {
     printf '[Function Key]\r\n'
@@ -33,7 +31,7 @@ if [ "${QUANDOR_ATSPI_INSIDE:-}" != 1 ]; then
     done
     printf '[File]\r\nMakeLogFile=0\r\nLastPath=%s/*.*\r\n' "$work/data"
   } >"$work/cfg/Quandor/Quandor.Ini"
-  QUANDOR_ATSPI_INSIDE=1 WORK="$work" DISPLAY=":$display" HOME="$work" \
+  QUANDOR_ATSPI_INSIDE=1 WORK="$work" HOME="$work" \
     XDG_CONFIG_HOME="$work/cfg" XDG_RUNTIME_DIR="$work" \
     dbus-run-session -- "$0" "$program" 2>/dev/null
   exit $?
