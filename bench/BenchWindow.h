@@ -32,7 +32,7 @@ class AnsweredBox : public quandor::MessageBoxService {
   int shown = 0;
 
  private:
-  quandor::QtMessageBox real_;
+  quandor::qtui::QtMessageBox real_;
 };
 
 struct WindowWorld {
@@ -56,8 +56,8 @@ struct WindowWorld {
   void UseRealBoxes() { env.messageBox = &realBox; }
 
   // Builds the window, runs its load handling and shows it.
-  std::unique_ptr<quandor::frmQuandorMain> Start() {
-    auto window = std::make_unique<quandor::frmQuandorMain>(env, state);
+  std::unique_ptr<quandor::qtui::frmQuandorMain> Start() {
+    auto window = std::make_unique<quandor::qtui::frmQuandorMain>(env, state);
     window->ShowCentred();
     Settle();
     return window;
@@ -67,7 +67,7 @@ struct WindowWorld {
   YesBox box;
   AnsweredBox realBox;
   NoLauncher launcher;
-  quandor::SystemVolumes volumes;
+  quandor::qtui::SystemVolumes volumes;
   quandor::WindowEnvironment env;
   quandor::SharedState state;
 

@@ -7,7 +7,7 @@
 #include <QApplication>
 
 #include "BareWindow.h"
-#include "mainwindow/ListError.h"
+#include "browser/ListError.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -16,7 +16,7 @@
 #include <cstring>
 
 #include "BenchWindow.h"
-#include "mainwindow/ListError.h"
+#include "browser/ListError.h"
 #include "qtui/toolkit/ChosenList.h"
 #include "qtui/toolkit/FileList.h"
 #include "qtui/toolkit/FolderList.h"
@@ -44,7 +44,7 @@ bench::fs::path FilesOf(bench::Names kind, std::size_t count) {
 }
 
 // Opens a folder in the folder list as the user does (its change handling runs).
-void Open(quandor::frmQuandorMain& w, const bench::fs::path& folder) {
+void Open(quandor::qtui::frmQuandorMain& w, const bench::fs::path& folder) {
   w.Dir1->setPath(folder.string());
   bench::Settle();
 }

@@ -8,8 +8,8 @@
 #include <strings.h>
 
 #include "BenchSupport.h"
-#include "mainwindow/NameOrder.h"
-#include "mainwindow/Wildcard.h"
+#include "browser/NameOrder.h"
+#include "browser/Wildcard.h"
 
 namespace {
 

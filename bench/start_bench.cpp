@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   const bool boxAtStart = first.box.shown > 0;
   bench::fs::copy_file(first.settings / "Quandor.Ini", world.settings / "Quandor.Ini");
 
-  std::unique_ptr<quandor::frmQuandorMain> window;
+  std::unique_ptr<quandor::qtui::frmQuandorMain> window;
   std::size_t listed = 0;
   const bench::Step program{[&] { window.reset(); },
                             [&] {

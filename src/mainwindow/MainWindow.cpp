@@ -5,7 +5,7 @@
 #include "functionkeys/FunctionKeyJump.h"
 #include "functionkeys/FunctionKeyUse.h"
 #include "functionkeys/KeyAssignment.h"
-#include "mainwindow/BrowserHandlers.h"
+#include "browser/BrowserHandlers.h"
 #include "mainwindow/MainWindowDesign.h"
 #include "settings/IniFile.h"
 #include "stamping/ApplyCommand.h"

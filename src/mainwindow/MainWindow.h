@@ -9,7 +9,7 @@
 
 #include "common/CountingMessageBox.h"
 #include "common/SharedState.h"
-#include "mainwindow/ListError.h"
+#include "browser/ListError.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/WindowEnvironment.h"
 #include "mainwindow/WindowViews.h"

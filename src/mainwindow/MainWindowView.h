@@ -8,7 +8,7 @@
 #include <string>
 
 #include "functionkeys/KeyPanel.h"
-#include "mainwindow/BrowserControls.h"
+#include "browser/BrowserControls.h"
 
 namespace quandor {
 

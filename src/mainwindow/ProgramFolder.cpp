@@ -2,8 +2,8 @@
 #include "mainwindow/ProgramFolder.h"
 
 #include "common/Text.h"
-#include "mainwindow/BrowserHandlers.h"
-#include "mainwindow/PathSpec.h"
+#include "browser/BrowserHandlers.h"
+#include "browser/PathSpec.h"
 
 namespace quandor::browser {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "mainwindow/BrowserControls.h"
+#include "browser/BrowserControls.h"
 
 namespace quandor::browser {
 

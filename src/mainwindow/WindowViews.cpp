@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mainwindow/WindowViews.h"
 
-#include "mainwindow/BrowserHandlers.h"
+#include "browser/BrowserHandlers.h"
 #include "mainwindow/ProgramFolder.h"
 
 namespace quandor {

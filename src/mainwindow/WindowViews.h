@@ -8,7 +8,7 @@
 
 #include "common/CountingMessageBox.h"
 #include "functionkeys/FunctionKeyJump.h"
-#include "mainwindow/BrowserControls.h"
+#include "browser/BrowserControls.h"
 #include "settings/SettingsWindow.h"
 #include "stamping/ApplyCommand.h"
 

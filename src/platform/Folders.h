@@ -14,7 +14,7 @@ struct FolderContents {
   FolderIdentity identity;  // the folder that was read (Linux)
   // Plain names of what is not a folder, hidden left out. Mutable so that the list showing
   // them can move them out of a shared reading once nothing can read them again
-  // (mainwindow/FileListing.h: TakeNamesOf).
+  // (browser/FileListing.h: TakeNamesOf).
   mutable std::vector<std::string> files;
   std::vector<std::size_t> fileLinks;  // places in `files` of symbolic links, ascending (Linux)
   std::vector<std::string> folders;    // plain names of sub-folders, hidden left out

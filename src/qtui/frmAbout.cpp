@@ -18,7 +18,7 @@
 #include "qtui/toolkit/ReadableText.h"
 #include "qtui/toolkit/Twips.h"
 
-namespace quandor {
+namespace quandor::qtui {
 
 frmAbout::frmAbout(const SharedState& state, MessageBoxService& messageBox, Launcher& launcher,
                    QWidget* centreOver, SysInfoSystem* system)
@@ -107,4 +107,4 @@ void frmAbout::cmdSysInfo_Click() {
                         QApplication::applicationName().toStdString());
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -14,7 +14,7 @@
 class QLabel;
 class QPushButton;
 
-namespace quandor {
+namespace quandor::qtui {
 
 class KeyPreview;
 class LineShape;
@@ -63,4 +63,4 @@ class frmAbout : public QDialog {
   SysInfoSystem* system_;
 };
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -10,7 +10,7 @@
 #include "qtui/toolkit/KeyPreview.h"
 #include "qtui/toolkit/Twips.h"
 
-namespace quandor {
+namespace quandor::qtui {
 
 frmKeyAsign::frmKeyAsign(SharedState& state, MessageBoxService& messages,
                          MainLabelSetter setMainLabel, QWidget* owner)
@@ -42,7 +42,7 @@ frmKeyAsign::frmKeyAsign(SharedState& state, MessageBoxService& messages,
 frmKeyAsign::~frmKeyAsign() = default;
 
 void frmKeyAsign::ShowKeyRow(int index, const KeyPanelRow& row) {
-  quandor::ShowKeyRow(*lblMidasi[index], *lblFunction[index], row);
+  qtui::ShowKeyRow(*lblMidasi[index], *lblFunction[index], row);
 }
 
 void frmKeyAsign::SetFunctionLabel(int index, const std::string& caption) {
@@ -64,4 +64,4 @@ void frmKeyAsign::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

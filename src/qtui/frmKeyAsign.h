@@ -11,7 +11,7 @@
 class QLabel;
 class QPushButton;
 
-namespace quandor {
+namespace quandor::qtui {
 
 class KeyPreview;
 
@@ -44,4 +44,4 @@ class frmKeyAsign : public QDialog, public KeyAsignView, public KeyAsignDialog {
   KeyPreview* preview_ = nullptr;
 };
 
-}  // namespace quandor
+}  // namespace quandor::qtui

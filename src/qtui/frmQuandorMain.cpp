@@ -11,8 +11,8 @@
 #include <QScreen>
 
 #include "mainwindow/MainWindowDesign.h"
-#include "mainwindow/MoveReadings.h"
-#include "mainwindow/MoveVolumes.h"
+#include "browser/MoveReadings.h"
+#include "browser/MoveVolumes.h"
 #include "qtui/frmAbout.h"
 #include "qtui/frmKeyAsign.h"
 #include "qtui/toolkit/AppIcon.h"
@@ -25,7 +25,7 @@
 #include "qtui/toolkit/PatternBox.h"
 #include "qtui/toolkit/Twips.h"
 
-namespace quandor {
+namespace quandor::qtui {
 
 frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& state, QWidget* parent)
     : QMainWindow(parent),
@@ -147,7 +147,7 @@ void frmQuandorMain::closeEvent(QCloseEvent* event) {
 BrowserControls& frmQuandorMain::MainBrowser() { return *browser_; }
 
 void frmQuandorMain::ShowKeyRow(int index, const KeyPanelRow& row) {
-  quandor::ShowKeyRow(*lblMidasi[index], *lblFunction[index], row);
+  qtui::ShowKeyRow(*lblMidasi[index], *lblFunction[index], row);
 }
 
 void frmQuandorMain::SetFunctionLabel(int index, const std::string& caption) {
@@ -198,4 +198,4 @@ void frmQuandorMain::OpenAbout() {
   about.exec();
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -20,6 +20,11 @@ class QMenu;
 class QPushButton;
 
 namespace quandor {
+class MoveReadings;
+class MoveVolumes;
+}  // namespace quandor
+
+namespace quandor::qtui {
 
 class BrowserWidgets;
 class ChosenList;
@@ -28,8 +33,6 @@ class FileList;
 class FolderList;
 class KeyPreview;
 class LineShape;
-class MoveReadings;
-class MoveVolumes;
 class PatternBox;
 
 class frmQuandorMain : public QMainWindow, public MainWindowView, public MainWindow {
@@ -108,4 +111,4 @@ class frmQuandorMain : public QMainWindow, public MainWindowView, public MainWin
   KeyPreview* keyPreview_ = nullptr;
 };
 
-}  // namespace quandor
+}  // namespace quandor::qtui

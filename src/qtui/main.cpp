@@ -17,18 +17,18 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Quandor");
   // The window system matches the windows to the installed desktop entry by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(QUANDOR_APP_ID));
-  quandor::KeepProgramFont(app);
-  quandor::InstallJapaneseQtTexts(app);
+  quandor::qtui::KeepProgramFont(app);
+  quandor::qtui::InstallJapaneseQtTexts(app);
 
-  quandor::QtMessageBox messageBox;
-  quandor::ProcessLauncher launcher;
-  quandor::SystemVolumes volumes;
+  quandor::qtui::QtMessageBox messageBox;
+  quandor::qtui::ProcessLauncher launcher;
+  quandor::qtui::SystemVolumes volumes;
   quandor::WindowEnvironment environment = quandor::SystemEnvironment(
       QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString(), volumes,
       messageBox, launcher);
 
   quandor::SharedState state;
-  quandor::frmQuandorMain window(environment, state);
+  quandor::qtui::frmQuandorMain window(environment, state);
   window.ShowCentred();
   return app.exec();
 }

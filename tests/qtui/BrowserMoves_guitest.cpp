@@ -27,7 +27,7 @@
 #include "support/GuiEnvironment.h"
 #include "support/ScopedMount.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 std::string ReadAll(const std::string& path) {
@@ -243,4 +243,4 @@ TEST(BrowserMoves, AStartWithNoFolderToShowSavesNoLastFolder) {
   EXPECT_NE(saved.find("\r\nLastPath=\r\n"), std::string::npos) << saved;
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -20,7 +20,7 @@
 #include "qtui/toolkit/PatternBox.h"
 #include "support/GuiEnvironment.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 using test::FunctionKeyCounter;
@@ -159,4 +159,4 @@ TEST_F(JumpWindowTest, ARootFolderIsBoundAndJumpedToAndAPatternToo) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

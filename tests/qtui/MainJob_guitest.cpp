@@ -20,7 +20,7 @@
 #include "support/FileProbe.h"
 #include "support/GuiEnvironment.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 using test::ShownBox;
@@ -157,4 +157,4 @@ TEST(MainJob, FilesDroppedOnTheChosenListAreAdded) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

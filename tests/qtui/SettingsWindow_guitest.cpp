@@ -19,7 +19,7 @@
 #include "support/GuiEnvironment.h"
 #include "support/Numbered.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 class SettingsWindowTest : public testing::Test {
@@ -165,4 +165,4 @@ TEST_F(SettingsWindowTest, AFolderThatCannotBeCreatedIsReportedAndTheWindowOpens
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

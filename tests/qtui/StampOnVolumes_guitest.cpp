@@ -14,7 +14,7 @@
 #include "support/GuiEnvironment.h"
 #include "support/VolumeImage.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 using test::ShownBox;
@@ -85,4 +85,4 @@ TEST(StampOnVolumes, ADateTheVolumeCannotHoldIsReportedAndTheListKept) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

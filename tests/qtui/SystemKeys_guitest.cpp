@@ -15,7 +15,7 @@
 #include "support/GuiEnvironment.h"
 #include "support/ScriptedSysInfoSystem.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 using test::ShownBox;
@@ -82,4 +82,4 @@ TEST_F(SystemKeysTest, AltF4ClosesTheAboutWindow) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -19,7 +19,7 @@
 #include "support/GuiEnvironment.h"
 #include "support/ScriptedSysInfoSystem.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 // The name and the value an assistive tool reads of a widget.
@@ -98,4 +98,4 @@ TEST_F(ValueLabelsTest, TheDialogsValuesAndTheKeyboardKindAreHeardWithTheirCapti
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -15,7 +15,7 @@
 #include "support/GuiEnvironment.h"
 #include "support/TestVolume.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 int RowOf(const std::vector<std::string>& rows, const std::string& entry) {
@@ -61,4 +61,4 @@ TEST(VolumesNeverWait, AStartAndAMoveTouchNoOtherVolumeAndAClosedOneSaysWhy) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

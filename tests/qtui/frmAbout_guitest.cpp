@@ -22,7 +22,7 @@
 #include "support/SearchPathGuard.h"
 #endif
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 using test::ScriptedLauncher;
@@ -228,4 +228,4 @@ TEST_F(AboutWindow, SysInfoOnLinuxStartsAToolFromThePath) {
 #endif
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

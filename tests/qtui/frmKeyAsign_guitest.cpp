@@ -23,7 +23,7 @@
 #include "support/GuiEnvironment.h"
 #include "support/Numbered.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 using test::ShownBox;
@@ -228,4 +228,4 @@ TEST_F(MainPanelTest, ALongBindingShowsWholeAsTheValueLabelsTooltip) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -26,7 +26,7 @@
 #include "qtui/toolkit/Twips.h"
 #include "support/GuiEnvironment.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 using test::ShownBox;
@@ -316,4 +316,4 @@ TEST_F(MainWindowTest, TheHelpMenuOpensTheAboutWindowModally) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -23,11 +23,11 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/BrowserControls.h"
-#include "mainwindow/BrowserHandlers.h"
-#include "mainwindow/DriveListState.h"
-#include "mainwindow/PathRules.h"
-#include "mainwindow/PathSpec.h"
+#include "browser/BrowserControls.h"
+#include "browser/BrowserHandlers.h"
+#include "browser/DriveListState.h"
+#include "browser/PathRules.h"
+#include "browser/PathSpec.h"
 #include "platform/Folders.h"
 #include "platform/Text.h"
 #include "support/ScriptedMessageBox.h"

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "mainwindow/BrowserHandlers.h"
-#include "mainwindow/FileListing.h"
-#include "mainwindow/NameOrder.h"
-#include "mainwindow/PathRules.h"
-#include "mainwindow/PathSpec.h"
+#include "browser/BrowserHandlers.h"
+#include "browser/FileListing.h"
+#include "browser/NameOrder.h"
+#include "browser/PathRules.h"
+#include "browser/PathSpec.h"
 #include "platform/Paths.h"
 
 namespace quandor::test {

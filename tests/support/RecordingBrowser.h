@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "common/Volumes.h"
-#include "mainwindow/BrowserControls.h"
-#include "mainwindow/DriveListState.h"
-#include "mainwindow/FolderListState.h"
-#include "mainwindow/MoveVolumes.h"
+#include "browser/BrowserControls.h"
+#include "browser/DriveListState.h"
+#include "browser/FolderListState.h"
+#include "browser/MoveVolumes.h"
 
 namespace quandor::test {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "mainwindow/DriveLetters.h"
+#include "browser/DriveLetters.h"
 
 namespace quandor::test {
 

@@ -3,7 +3,7 @@
 // wired as the main window wires them.
 #include "WinFixture.h"
 #include "mainwindow/MainWindowDesign.h"
-#include "mainwindow/MoveVolumes.h"
+#include "browser/MoveVolumes.h"
 #include "support/BrowserListCases.h"
 #include "winui/toolkit/BrowserLists.h"
 #include "winui/toolkit/Form.h"

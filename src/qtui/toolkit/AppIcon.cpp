@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 // The picture's one source, shared with the desktop icons and the Windows .ico.
@@ -18,4 +18,4 @@ QPixmap AppIconPixmap() {
 
 QIcon AppIcon() { return QIcon(AppIconPixmap()); }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -5,10 +5,10 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace quandor {
+namespace quandor::qtui {
 
 // Grey face, red rim, black hands at twelve and three, a knob on top; transparent around.
 QPixmap AppIconPixmap();
 QIcon AppIcon();
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-namespace quandor {
+namespace quandor::qtui {
 
 BrowserWidgets::BrowserWidgets(DriveList& drives, FolderList& folders, QLineEdit& pattern,
                                FileList& files, ChosenList& chosen, MessageBoxService& messages,
@@ -51,4 +51,4 @@ void BrowserWidgets::ClearChosen() { chosen_.clearEntries(); }
 void BrowserWidgets::ClearChosenSelection() { chosen_.clearRowSelection(); }
 void BrowserWidgets::Settle() { QCoreApplication::processEvents(); }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -5,13 +5,13 @@
 // file lists read their folders through the given move readings.
 #include <QLineEdit>
 
-#include "mainwindow/BrowserControls.h"
+#include "browser/BrowserControls.h"
 #include "qtui/toolkit/ChosenList.h"
 #include "qtui/toolkit/DriveList.h"
 #include "qtui/toolkit/FileList.h"
 #include "qtui/toolkit/FolderList.h"
 
-namespace quandor {
+namespace quandor::qtui {
 
 class BrowserWidgets : public BrowserControls {
  public:
@@ -59,4 +59,4 @@ class BrowserWidgets : public BrowserControls {
   MoveReadings& move_;
 };
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -8,9 +8,9 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "mainwindow/NameOrder.h"
+#include "browser/NameOrder.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 // Files are only ever copied in: accepting a "move" would let the file manager delete them.
@@ -101,4 +101,4 @@ void ChosenList::clearEntries() {
   replaceEntries({}, {});
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/ChosenFiles.h"
+#include "browser/ChosenFiles.h"
 #include "qtui/toolkit/SelectableList.h"
 
 class QMimeData;
 
-namespace quandor {
+namespace quandor::qtui {
 
 class ChosenList : public SelectableList {
  public:
@@ -41,4 +41,4 @@ class ChosenList : public SelectableList {
 // The local files among dropped URLs, in their order, as full native paths.
 std::vector<std::string> DroppedFiles(const QMimeData& data);
 
-}  // namespace quandor
+}  // namespace quandor::qtui

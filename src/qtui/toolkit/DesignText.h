@@ -4,10 +4,10 @@
 #include <QString>
 #include <string_view>
 
-namespace quandor {
+namespace quandor::qtui {
 
 inline QString DesignText(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -17,7 +17,7 @@
 #include "qtui/toolkit/PatternBox.h"
 #include "qtui/toolkit/Twips.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 using design::ControlSpec;
@@ -189,4 +189,4 @@ void DesignedControls::SetTabOrder() const {
   }
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

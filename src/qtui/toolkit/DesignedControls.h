@@ -17,8 +17,10 @@ class QColor;
 class QPalette;
 
 namespace quandor {
-
 class VolumeSource;
+}  // namespace quandor
+
+namespace quandor::qtui {
 
 class DesignedControls {
  public:
@@ -56,4 +58,4 @@ class DesignedControls {
 // A design colour on this palette (a system colour is the palette's matching role).
 QColor DesignColour(const design::Colour& colour, const QPalette& palette);
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -8,7 +8,7 @@
 
 #include "qtui/toolkit/DesignText.h"
 
-namespace quandor {
+namespace quandor::qtui {
 
 DesignedMenus::DesignedMenus(QMenuBar* bar, std::span<const design::MenuSpec> table) {
   // The menu that takes the items of each level: [0] is unused, [1] the bar menu above,
@@ -58,4 +58,4 @@ QMenu* DesignedMenus::Menu(const std::string& name) const {
   return action ? action->menu() : nullptr;
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -15,7 +15,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-namespace quandor {
+namespace quandor::qtui {
 
 class DesignedMenus {
  public:
@@ -42,4 +42,4 @@ class DesignedMenus {
   std::vector<std::pair<std::string, QAction*>> actions_;
 };
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -3,7 +3,7 @@
 
 #include <QSignalBlocker>
 
-namespace quandor {
+namespace quandor::qtui {
 
 DriveList::DriveList(VolumeSource& volumes, QWidget* parent)
     : QComboBox(parent), state_(volumes, *this) {
@@ -28,4 +28,4 @@ void DriveList::ShowCurrent(int current) {
   setCurrentIndex(current);
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "common/Volumes.h"
-#include "mainwindow/DriveListState.h"
+#include "browser/DriveListState.h"
 
-namespace quandor {
+namespace quandor::qtui {
 
 class DriveList : public QComboBox, private DriveListView {
   DriveListState state_;  // first: onChange below refers to it
@@ -36,4 +36,4 @@ class DriveList : public QComboBox, private DriveListView {
   void ShowCurrent(int current) override;
 };
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-namespace quandor {
+namespace quandor::qtui {
 
 FileList::FileList(QWidget* parent) : SelectableList(parent) {}
 
@@ -40,4 +40,4 @@ void FileList::clearEntries() {
   origins_ = {};
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

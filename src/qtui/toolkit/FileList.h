@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "mainwindow/ChosenFiles.h"
-#include "mainwindow/FileListing.h"
-#include "mainwindow/ListError.h"
-#include "mainwindow/MoveReadings.h"
+#include "browser/ChosenFiles.h"
+#include "browser/FileListing.h"
+#include "browser/ListError.h"
+#include "browser/MoveReadings.h"
 #include "qtui/toolkit/SelectableList.h"
 
-namespace quandor {
+namespace quandor::qtui {
 
 class FileList : public SelectableList {
  public:
@@ -48,4 +48,4 @@ class FileList : public SelectableList {
   ListedOrigins origins_;
 };
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -7,7 +7,7 @@
 
 #include "qtui/toolkit/FolderRowsModel.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 // Indents each row by its depth, two spaces' width a level, so the texts stay bare names.
@@ -62,4 +62,4 @@ void FolderList::keyPressEvent(QKeyEvent* event) {
   QListView::keyPressEvent(event);
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

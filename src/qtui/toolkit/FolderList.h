@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "common/Volumes.h"
-#include "mainwindow/FolderListState.h"
+#include "browser/FolderListState.h"
 
-namespace quandor {
+namespace quandor::qtui {
 
 class FolderRowsModel;
 
@@ -42,4 +42,4 @@ class FolderList : public QListView, private FolderListView {
   FolderRowsModel* model_;
 };
 
-}  // namespace quandor
+}  // namespace quandor::qtui

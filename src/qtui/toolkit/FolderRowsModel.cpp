@@ -3,7 +3,7 @@
 
 #include "qtui/toolkit/PlainTip.h"
 
-namespace quandor {
+namespace quandor::qtui {
 
 FolderRowsModel::FolderRowsModel(const FolderListState& state, QIcon open, QIcon closed,
                                  QObject* parent)
@@ -39,4 +39,4 @@ void FolderRowsModel::replace(const std::function<void()>& change) {
   endResetModel();
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

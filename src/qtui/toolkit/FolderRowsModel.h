@@ -8,9 +8,9 @@
 #include <QIcon>
 #include <functional>
 
-#include "mainwindow/FolderListState.h"
+#include "browser/FolderListState.h"
 
-namespace quandor {
+namespace quandor::qtui {
 
 class FolderRowsModel : public QAbstractListModel {
  public:
@@ -31,4 +31,4 @@ class FolderRowsModel : public QAbstractListModel {
   QIcon closed_;
 };
 
-}  // namespace quandor
+}  // namespace quandor::qtui

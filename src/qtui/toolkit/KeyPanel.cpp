@@ -7,7 +7,7 @@
 #include "common/FuncKeyNames.h"
 #include "qtui/toolkit/PlainTip.h"
 
-namespace quandor {
+namespace quandor::qtui {
 
 void ShowKeyRow(QLabel& name, QLabel& value, const KeyPanelRow& row) {
   const QString text = QString::fromStdString(row.name);
@@ -39,4 +39,4 @@ void SetValueCaption(QLabel& label, const std::string& caption) {
   label.setToolTip(fits ? QString() : PlainTip(value));
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

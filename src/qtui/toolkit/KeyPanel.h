@@ -10,7 +10,7 @@
 
 class QLabel;
 
-namespace quandor {
+namespace quandor::qtui {
 
 // One row as the core gives it: shown or hidden, the key's name as the name label's caption
 // and as the value label's name for assistive tools.
@@ -22,4 +22,4 @@ void ShowKeyRow(QLabel& name, QLabel& value, const KeyPanelRow& row);
 // shows whole as its tooltip.
 void SetValueCaption(QLabel& label, const std::string& caption);
 
-}  // namespace quandor
+}  // namespace quandor::qtui

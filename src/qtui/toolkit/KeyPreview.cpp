@@ -7,7 +7,7 @@
 
 #include "functionkeys/FunctionKeyUse.h"
 
-namespace quandor {
+namespace quandor::qtui {
 
 KeyPreview::KeyPreview(QWidget* window, Handler handler)
     : QObject(window), window_(window), handler_(std::move(handler)) {
@@ -59,4 +59,4 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   return keyCode == 0;
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

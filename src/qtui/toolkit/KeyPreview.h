@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace quandor {
+namespace quandor::qtui {
 
 class KeyPreview : public QObject {
  public:
@@ -32,4 +32,4 @@ class KeyPreview : public QObject {
   int lastCode_ = 0;
 };
 
-}  // namespace quandor
+}  // namespace quandor::qtui

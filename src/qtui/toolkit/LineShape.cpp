@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-namespace quandor {
+namespace quandor::qtui {
 
 LineShape::LineShape(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -47,4 +47,4 @@ void LineShape::paintEvent(QPaintEvent*) {
   }
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

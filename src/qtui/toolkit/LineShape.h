@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <QWidget>
 
-namespace quandor {
+namespace quandor::qtui {
 
 class LineShape : public QWidget {
  public:
@@ -34,4 +34,4 @@ class LineShape : public QWidget {
   int penWidth_ = 1;
 };
 
-}  // namespace quandor
+}  // namespace quandor::qtui

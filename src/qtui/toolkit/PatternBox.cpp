@@ -3,7 +3,7 @@
 
 #include <QKeyEvent>
 
-namespace quandor {
+namespace quandor::qtui {
 
 int PatternBox::KeyCodeOf(const QKeyEvent& event) {
   const int key = event.key();
@@ -62,4 +62,4 @@ void PatternBox::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <functional>
 
-namespace quandor {
+namespace quandor::qtui {
 
 class PatternBox : public QLineEdit {
  public:
@@ -24,4 +24,4 @@ class PatternBox : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-}  // namespace quandor
+}  // namespace quandor::qtui

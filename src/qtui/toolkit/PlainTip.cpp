@@ -3,7 +3,7 @@
 
 #include <QTextDocument>
 
-namespace quandor {
+namespace quandor::qtui {
 
 QString PlainTip(const QString& text) {
   if (!Qt::mightBeRichText(text)) return text;
@@ -11,4 +11,4 @@ QString PlainTip(const QString& text) {
          QStringLiteral("</p>");
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -3,10 +3,10 @@
 
 #include <QString>
 
-namespace quandor {
+namespace quandor::qtui {
 
 // A tooltip takes a text that looks like markup ("<b>", "&lt;") as rich text. Names, paths
 // and bindings are plain: this gives the tooltip text that shows them as they are.
 QString PlainTip(const QString& text);
 
-}  // namespace quandor
+}  // namespace quandor::qtui

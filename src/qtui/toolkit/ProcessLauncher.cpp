@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QStringList>
 
-namespace quandor {
+namespace quandor::qtui {
 
 bool ProcessLauncher::Start(const std::string& program, const std::vector<std::string>& arguments) {
   QStringList args;
@@ -14,4 +14,4 @@ bool ProcessLauncher::Start(const std::string& program, const std::vector<std::s
   return QProcess::startDetached(QString::fromStdString(program), args);
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

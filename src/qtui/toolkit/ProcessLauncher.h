@@ -3,7 +3,7 @@
 // Starts another program as its own process, directly (no shell), without waiting for it.
 #include "common/Launcher.h"
 
-namespace quandor {
+namespace quandor::qtui {
 
 class ProcessLauncher final : public Launcher {
  public:
@@ -11,4 +11,4 @@ class ProcessLauncher final : public Launcher {
   bool Start(const std::string& program, const std::vector<std::string>& arguments) override;
 };
 
-}  // namespace quandor
+}  // namespace quandor::qtui

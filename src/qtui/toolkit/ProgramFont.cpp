@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 class FontKeeper : public QObject {
@@ -41,4 +41,4 @@ QObject* KeepProgramFont(QApplication& app) {
   return new FontKeeper(app);
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -9,7 +9,7 @@
 class QApplication;
 class QObject;
 
-namespace quandor {
+namespace quandor::qtui {
 
 QFont ProgramFont();
 
@@ -18,4 +18,4 @@ QFont ProgramFont();
 // The keeper it returns belongs to the application; deleting it ends the keeping.
 QObject* KeepProgramFont(QApplication& app);
 
-}  // namespace quandor
+}  // namespace quandor::qtui

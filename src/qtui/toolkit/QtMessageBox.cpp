@@ -12,7 +12,7 @@
 
 #include "qtui/toolkit/AppIcon.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 // A Yes/No box answers only by its two buttons, as on Windows: Esc and the window's close
@@ -140,4 +140,4 @@ int ShowNow(QWidget* owner, const std::string& text, int style, const std::strin
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

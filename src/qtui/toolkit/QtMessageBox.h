@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace quandor {
+namespace quandor::qtui {
 
 // Message boxes on Qt with the Win32 style values and answers, labelled as on a Japanese
 // system ("はい(&Y)", "いいえ(&N)", "OK"), each with the program's icon and owned by the active
@@ -24,4 +24,4 @@ class QtMessageBox : public MessageBoxService {
   std::unique_ptr<FirstWindow> firstWindow_;
 };
 
-}  // namespace quandor
+}  // namespace quandor::qtui

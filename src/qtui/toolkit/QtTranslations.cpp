@@ -5,7 +5,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace quandor {
+namespace quandor::qtui {
 
 bool InstallJapaneseQtTexts(QApplication& app) {
   auto* translator = new QTranslator(&app);
@@ -18,4 +18,4 @@ bool InstallJapaneseQtTexts(QApplication& app) {
   return true;
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

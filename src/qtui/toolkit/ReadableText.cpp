@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <QWidget>
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 // The text colour for the background the widget has now.
@@ -46,4 +46,4 @@ class TextColourKeeper : public QObject {
 
 void KeepBlackTextReadable(QWidget* widget) { new TextColourKeeper(widget); }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -4,7 +4,7 @@
 #include <QItemSelection>
 #include <algorithm>
 
-namespace quandor {
+namespace quandor::qtui {
 
 SelectableList::SelectableList(QWidget* parent)
     : QListView(parent), model_(new TextListModel(this)) {
@@ -61,4 +61,4 @@ void SelectableList::selectRows(const std::vector<std::size_t>& marked) {
   if (!selection.isEmpty()) selectionModel()->select(selection, QItemSelectionModel::Select);
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -11,7 +11,7 @@
 
 #include "qtui/toolkit/TextListModel.h"
 
-namespace quandor {
+namespace quandor::qtui {
 
 class SelectableList : public QListView {
  public:
@@ -39,4 +39,4 @@ class SelectableList : public QListView {
   TextListModel* model_;
 };
 
-}  // namespace quandor
+}  // namespace quandor::qtui

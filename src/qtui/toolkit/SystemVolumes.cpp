@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QStorageInfo>
 
-#include "mainwindow/MountedDrives.h"
+#include "browser/MountedDrives.h"
 #include "platform/Folders.h"
 #include "platform/Paths.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 std::vector<Volume> WindowsDrives() {
@@ -32,4 +32,4 @@ std::vector<Volume> SystemVolumes::Volumes() {
 
 int SystemVolumes::ReadError(const std::string& root) { return platform::FolderReadError(root); }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -6,10 +6,10 @@
 // other volume is touched while the list is read. A drive can be read when its root can be
 // opened as a folder, which is asked only of the drive being moved to.
 #include "common/Volumes.h"
-#include "mainwindow/MountPointKinds.h"
+#include "browser/MountPointKinds.h"
 #include "platform/Mounts.h"
 
-namespace quandor {
+namespace quandor::qtui {
 
 class SystemVolumes : public VolumeSource {
  public:
@@ -20,4 +20,4 @@ class SystemVolumes : public VolumeSource {
   MountPointKinds kinds_{platform::MountPointIsFolder};  // each point asked once a run
 };
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -5,7 +5,7 @@
 
 #include "qtui/toolkit/PlainTip.h"
 
-namespace quandor {
+namespace quandor::qtui {
 
 std::size_t TextListModel::size() const {
   return borrowed_.places ? borrowed_.places->size() : texts_.size();
@@ -52,4 +52,4 @@ void TextListModel::reset() {
   endResetModel();
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace quandor {
+namespace quandor::qtui {
 
 class TextListModel : public QAbstractListModel {
  public:
@@ -62,4 +62,4 @@ class TextListModel : public QAbstractListModel {
   mutable Borrowed borrowed_;
 };
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <cmath>
 
-namespace quandor {
+namespace quandor::qtui {
 
 inline int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
@@ -12,4 +12,4 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
   return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -1,7 +1,7 @@
 #pragma once
 // SPDX-License-Identifier: MIT
 // The browser's controls as the core's handlers see them, on the Win32 lists.
-#include "mainwindow/BrowserControls.h"
+#include "browser/BrowserControls.h"
 #include "winui/toolkit/Controls.h"
 #include "winui/toolkit/Lists.h"
 

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "mainwindow/FileListing.h"
-#include "mainwindow/NameOrder.h"
+#include "browser/FileListing.h"
+#include "browser/NameOrder.h"
 #include "winui/toolkit/Controls.h"
 
 namespace quandor::winui {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "common/Volumes.h"
-#include "mainwindow/ChosenFiles.h"
-#include "mainwindow/DriveListState.h"
-#include "mainwindow/FolderListState.h"
-#include "mainwindow/ListError.h"
-#include "mainwindow/MoveReadings.h"
+#include "browser/ChosenFiles.h"
+#include "browser/DriveListState.h"
+#include "browser/FolderListState.h"
+#include "browser/ListError.h"
+#include "browser/MoveReadings.h"
 #include "winui/toolkit/Win32.h"
 #include "winui/toolkit/Window.h"
 

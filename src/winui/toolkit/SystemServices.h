@@ -8,7 +8,7 @@
 #include "common/Launcher.h"
 #include "common/MessageBox.h"
 #include "common/Volumes.h"
-#include "mainwindow/DriveLetters.h"
+#include "browser/DriveLetters.h"
 
 namespace quandor::winui {
 

@@ -16,7 +16,7 @@ struct DateBoxTexts {
   const char* second;
 };
 
-inline void TypeDate(frmQuandorMain& w, const DateBoxTexts& texts) {
+inline void TypeDate(qtui::frmQuandorMain& w, const DateBoxTexts& texts) {
   w.cmbYear->setEditText(texts.year);
   w.cmbMonth->setEditText(texts.month);
   w.cmbDay->setEditText(texts.day);

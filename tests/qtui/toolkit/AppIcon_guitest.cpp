@@ -8,7 +8,7 @@
 
 #include "qtui/toolkit/AppIcon.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 TEST(AppIcon, IsAStopwatchIn16Colours) {
@@ -80,4 +80,4 @@ TEST(AppIcon, DesktopIconAt32IsThePicture) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

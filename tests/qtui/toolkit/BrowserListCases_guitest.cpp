@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The browser cases on the Qt lists, wired as the main window wires them.
-#include "mainwindow/MoveVolumes.h"
+#include "browser/MoveVolumes.h"
 #include "qtui/toolkit/BrowserWidgets.h"
 #include "qtui/toolkit/PatternBox.h"
 #include "support/BrowserListCases.h"
 
 namespace quandor::test {
 namespace {
+using namespace quandor::qtui;
 
 class QtLists {
  public:

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "mainwindow/BrowserHandlers.h"
+#include "browser/BrowserHandlers.h"
 #include "platform/Text.h"
 #include "qtui/toolkit/BrowserWidgets.h"
 #include "qtui/toolkit/PatternBox.h"
@@ -13,7 +13,7 @@
 #include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 class BrowserWidgetsTest : public ::testing::Test {
@@ -159,4 +159,4 @@ TEST_F(BrowserWidgetsTest, AddingAllOfAFullFileListIntoAnEmptyList) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

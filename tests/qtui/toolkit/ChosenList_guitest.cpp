@@ -10,7 +10,7 @@
 #include "qtui/toolkit/ChosenList.h"
 #include "support/TempDir.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 class ChosenListTest : public ::testing::Test {
@@ -120,4 +120,4 @@ TEST_F(ChosenListTest, DoubleClickRunsTheCallbackWithTheEntrySelectedAlone) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

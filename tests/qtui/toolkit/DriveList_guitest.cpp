@@ -13,7 +13,7 @@
 #include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 TEST(DriveListTest, ShowsTheVolumesAndRunsTheChangeInsideTheSetter) {
@@ -138,4 +138,4 @@ TEST(DriveListTest, ShowingTheDriveOfAFolderRunsNoChange) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

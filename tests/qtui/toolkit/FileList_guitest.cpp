@@ -6,7 +6,7 @@
 #include "qtui/toolkit/FileList.h"
 #include "support/TempDir.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 TEST(FileListTest, ListsVisibleMatchingFilesSortedAndKeepsThemOnARefusal) {
@@ -104,4 +104,4 @@ TEST(FileListTest, ExtendedSelectionAndDoubleClick) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

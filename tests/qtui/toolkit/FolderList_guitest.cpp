@@ -4,13 +4,13 @@
 #include <QTest>
 #include <algorithm>
 
-#include "mainwindow/PathRules.h"
+#include "browser/PathRules.h"
 #include "platform/Text.h"
 #include "qtui/toolkit/FolderList.h"
 #include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 class FolderListTest : public ::testing::Test {
@@ -117,4 +117,4 @@ TEST_F(FolderListTest, ABareDriveIsItsRoot) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

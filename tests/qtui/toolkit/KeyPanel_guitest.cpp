@@ -7,7 +7,7 @@
 #include "qtui/support/GuiTooltip.h"
 #include "qtui/toolkit/KeyPanel.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 // A binding too long for its value label shows in the tooltip character for character, also
@@ -28,4 +28,4 @@ TEST(SetValueCaption, TheTooltipShowsALongBindingAsItIs) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

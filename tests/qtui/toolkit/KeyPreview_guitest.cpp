@@ -9,7 +9,7 @@
 #include "qtui/support/GuiKeyCounter.h"
 #include "qtui/toolkit/KeyPreview.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 void Send(QWidget* to, Qt::Key key, quint64 timestamp) {
@@ -58,4 +58,4 @@ TEST(KeyPreview, OffersEachFunctionKeyOnceAndConsumesItWhenAsked) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -10,7 +10,7 @@
 #include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 // File and folder names may look like markup; every list's tooltip shows them as they are.
@@ -42,4 +42,4 @@ TEST(ListTooltips, ShowNamesThatLookLikeMarkupAsTheyAre) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -5,7 +5,7 @@
 
 #include "qtui/toolkit/PatternBox.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 TEST(PatternBoxTest, OffersKeyCodesThenCharactersAndAConsumedKeyGoesNoFurther) {
@@ -35,4 +35,4 @@ TEST(PatternBoxTest, OffersKeyCodesThenCharactersAndAConsumedKeyGoesNoFurther) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

@@ -14,7 +14,7 @@
 #include "support/SearchPathGuard.h"
 #endif
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 #ifndef _WIN32
@@ -46,4 +46,4 @@ TEST(ProcessLauncher, ReportsAProgramThatCannotStart) {
 #endif
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

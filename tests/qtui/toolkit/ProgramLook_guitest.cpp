@@ -20,7 +20,7 @@
 #include "qtui/toolkit/ReadableText.h"
 #include "support/GuiEnvironment.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 // Every caption of the window fits its control's designed width: a label's text its
@@ -120,4 +120,4 @@ TEST(QtTranslations, TheTextBoxContextMenuReadsJapanese) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

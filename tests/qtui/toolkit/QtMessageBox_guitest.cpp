@@ -12,7 +12,7 @@
 #include "qtui/toolkit/AppIcon.h"
 #include "qtui/toolkit/QtMessageBox.h"
 
-namespace quandor {
+namespace quandor::qtui {
 namespace {
 
 // Shows a box over a window on screen and, once the box is up, runs `act` on it; gives the
@@ -122,4 +122,4 @@ TEST(QtMessageBox, AnOkBoxBeforeTheFirstWindowIsShownOverItOnceItIsOnScreen) {
 }
 
 }  // namespace
-}  // namespace quandor
+}  // namespace quandor::qtui

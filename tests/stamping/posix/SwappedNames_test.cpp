@@ -12,8 +12,8 @@
 #include <functional>
 #include <thread>
 
-#include "mainwindow/BrowserHandlers.h"
-#include "mainwindow/PathSpec.h"
+#include "browser/BrowserHandlers.h"
+#include "browser/PathSpec.h"
 #include "mainwindow/WindowViews.h"
 #include "stamping/ApplyCommand.h"
 #include "support/RecordingBrowser.h"
