@@ -3,7 +3,10 @@
 // The browser's controls as the core's handlers see them, on the Win32 lists.
 #include "browser/BrowserControls.h"
 #include "winui/toolkit/Controls.h"
-#include "winui/toolkit/Lists.h"
+#include "winui/toolkit/ChosenList.h"
+#include "winui/toolkit/DriveList.h"
+#include "winui/toolkit/FileList.h"
+#include "winui/toolkit/FolderList.h"
 
 namespace quandor::winui {
 

@@ -11,24 +11,15 @@
 #include "common/DesignTable.h"
 #include "common/Volumes.h"
 #include "winui/toolkit/Controls.h"
-#include "winui/toolkit/Lists.h"
+#include "winui/toolkit/ChosenList.h"
+#include "winui/toolkit/DriveList.h"
+#include "winui/toolkit/FileList.h"
+#include "winui/toolkit/FolderList.h"
+#include "winui/toolkit/Picture.h"
 #include "winui/toolkit/Win32.h"
 #include "winui/toolkit/Window.h"
 
 namespace quandor::winui {
-
-// The program's icon (resource 1) at a size; null where the program carries none.
-HICON ProgramIcon(int size);
-
-// The program's icon in a picture control.
-class Picture : public Control {
- public:
-  bool Create(Window& parent, const char* name, const TwipsRect& place, bool autoSize);
-  HICON icon() const { return icon_; }
-
- private:
-  HICON icon_ = nullptr;
-};
 
 // A line of the design, drawn on the window's client area.
 struct DrawnLine {
