@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/Text.h"
+#include "platform/SystemText.h"
 
 namespace quandor {
 

@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "common/Text.h"
+#include "common/TextRules.h"
 #include "browser/PathSpec.h"
 #include "mainwindow/ProgramFolder.h"
 #include "platform/PathSeparator.h"

@@ -6,7 +6,7 @@
 #include "browser/NameOrder.h"
 #include "browser/Wildcard.h"
 #include "platform/Folders.h"
-#include "platform/Text.h"
+#include "platform/SystemText.h"
 
 namespace quandor {
 

@@ -5,8 +5,9 @@
 #include <bitset>
 #include <cstring>
 
-#include "common/Text.h"
+#include "common/TextRules.h"
 #include "platform/CaseMapping.h"
+#include "platform/Utf8.h"
 
 namespace quandor {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "browser/Wildcard.h"
 
-#include "common/Text.h"
+#include "common/TextRules.h"
 #include "browser/NameOrder.h"
 
 namespace quandor {

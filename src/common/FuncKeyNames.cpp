@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/FuncKeyNames.h"
 
-#include "common/Text.h"
+#include "common/TextRules.h"
 
 namespace quandor {
 

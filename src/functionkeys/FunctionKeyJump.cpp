@@ -2,7 +2,7 @@
 #include "functionkeys/FunctionKeyJump.h"
 
 #include "common/FuncKeyNames.h"
-#include "common/Text.h"
+#include "common/TextRules.h"
 #include "platform/PathSeparator.h"
 
 namespace quandor {

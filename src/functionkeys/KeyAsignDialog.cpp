@@ -2,7 +2,7 @@
 #include "functionkeys/KeyAsignDialog.h"
 
 #include "common/FuncKeyNames.h"
-#include "common/Text.h"
+#include "common/TextRules.h"
 #include "functionkeys/FunctionKeyUse.h"
 #include "functionkeys/KeyAssignment.h"
 

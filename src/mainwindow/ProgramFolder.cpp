@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mainwindow/ProgramFolder.h"
 
-#include "common/Text.h"
+#include "common/TextRules.h"
 #include "browser/BrowserHandlers.h"
 #include "browser/PathSpec.h"
 

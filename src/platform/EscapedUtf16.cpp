@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/EscapedUtf16.h"
 
-#include "common/Text.h"
+#include "platform/Utf8.h"
 
 namespace platform {
 namespace {

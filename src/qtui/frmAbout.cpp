@@ -12,7 +12,7 @@
 #include "about/AboutDesign.h"
 #include "qtui/toolkit/AppIcon.h"
 #include "qtui/toolkit/DesignedControls.h"
-#include "qtui/toolkit/KeyPanel.h"
+#include "qtui/toolkit/KeyPanelLabels.h"
 #include "qtui/toolkit/KeyPreview.h"
 #include "qtui/toolkit/LineShape.h"
 #include "qtui/toolkit/ReadableText.h"

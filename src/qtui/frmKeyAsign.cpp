@@ -6,7 +6,7 @@
 
 #include "functionkeys/KeyAsignDesign.h"
 #include "qtui/toolkit/DesignedControls.h"
-#include "qtui/toolkit/KeyPanel.h"
+#include "qtui/toolkit/KeyPanelLabels.h"
 #include "qtui/toolkit/KeyPreview.h"
 #include "qtui/toolkit/Twips.h"
 

@@ -19,7 +19,7 @@
 #include "qtui/toolkit/BrowserWidgets.h"
 #include "qtui/toolkit/DesignedControls.h"
 #include "qtui/toolkit/DesignedMenus.h"
-#include "qtui/toolkit/KeyPanel.h"
+#include "qtui/toolkit/KeyPanelLabels.h"
 #include "qtui/toolkit/KeyPreview.h"
 #include "qtui/toolkit/LineShape.h"
 #include "qtui/toolkit/PatternBox.h"

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "common/FuncKeyNames.h"
-#include "common/Text.h"
+#include "common/TextRules.h"
 #include "platform/Profile.h"
 #include "settings/IniFile.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Where the settings file lives, and the settings steps of the main window's load.
-#include "common/Text.h"
+#include "common/TextRules.h"
 #include "platform/Profile.h"
 #include "settings/IniFile.h"
 

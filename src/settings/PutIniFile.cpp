@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Text.h"
+#include "common/TextRules.h"
 #include "platform/EscapedUtf16.h"
 #include "platform/PathSeparator.h"
 #include "platform/Profile.h"
-#include "platform/Text.h"
+#include "platform/SystemText.h"
 #include "settings/IniFile.h"
 
 namespace quandor {

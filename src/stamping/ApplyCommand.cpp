@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "stamping/ApplyCommand.h"
 
-#include "common/Text.h"
+#include "common/TextRules.h"
 #include "platform/FileTimes.h"
 #include "platform/PathSeparator.h"
-#include "platform/Text.h"
+#include "platform/SystemText.h"
 #include "stamping/SetFileStamp.h"
 
 namespace quandor {

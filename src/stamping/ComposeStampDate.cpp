@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "common/Text.h"
+#include "common/TextRules.h"
 
 namespace quandor {
 namespace {

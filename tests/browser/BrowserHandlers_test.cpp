@@ -11,7 +11,7 @@
 #include "browser/PathRules.h"
 #include "browser/PathSpec.h"
 #include "platform/Folders.h"
-#include "platform/Text.h"
+#include "platform/SystemText.h"
 #include "support/BoxMeanwhile.h"
 #include "support/RecordingBrowser.h"
 #include "support/ScriptedMessageBox.h"

@@ -7,7 +7,7 @@
 
 #include "browser/PathSpec.h"
 #include "platform/Paths.h"
-#include "platform/Text.h"
+#include "platform/SystemText.h"
 #include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/Text.h"
+#include "platform/SystemText.h"
 #include "qtui/frmQuandorMain.h"
 #include "qtui/toolkit/DriveList.h"
 #include "qtui/toolkit/FolderList.h"

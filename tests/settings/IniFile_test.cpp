@@ -11,7 +11,7 @@
 #include "platform/EscapedUtf16.h"
 #include "platform/PathSeparator.h"
 #include "platform/Profile.h"
-#include "platform/Text.h"
+#include "platform/SystemText.h"
 #include "settings/RecordingWindow.h"
 #include "support/Numbered.h"
 #include "support/PlatformFacts.h"

@@ -20,7 +20,7 @@
 #endif
 
 #include "platform/PathSeparator.h"
-#include "platform/Text.h"
+#include "platform/SystemText.h"
 #include "settings/IniFile.h"
 #include "settings/RecordingWindow.h"
 #include "support/PlatformFacts.h"

@@ -26,7 +26,7 @@
 #endif
 
 #include "platform/Profile.h"
-#include "platform/Text.h"
+#include "platform/SystemText.h"
 #include "settings/IniFile.h"
 #include "settings/RecordingWindow.h"
 #include "support/PlatformFacts.h"

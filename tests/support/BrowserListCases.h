@@ -29,7 +29,7 @@
 #include "browser/PathRules.h"
 #include "browser/PathSpec.h"
 #include "platform/Folders.h"
-#include "platform/Text.h"
+#include "platform/SystemText.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"

@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "common/Text.h"
+#include "platform/Utf8.h"
 #include "platform/EscapedUtf16.h"
 #include "platform/Profile.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/TempFileNames.h"
-#include "platform/Text.h"
+#include "platform/SystemText.h"
 #include "platform/win32/Utf16.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "platform/Text.h"
+#include "platform/SystemText.h"
 
 namespace platform {
 

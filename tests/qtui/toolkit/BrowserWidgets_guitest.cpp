@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "browser/BrowserHandlers.h"
-#include "platform/Text.h"
+#include "platform/SystemText.h"
 #include "qtui/toolkit/BrowserWidgets.h"
 #include "qtui/toolkit/PatternBox.h"
 #include "support/BoxMeanwhile.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "browser/PathRules.h"
-#include "platform/Text.h"
+#include "platform/SystemText.h"
 #include "qtui/toolkit/FolderList.h"
 #include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"

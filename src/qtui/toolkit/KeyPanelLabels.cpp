@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qtui/toolkit/KeyPanel.h"
+#include "qtui/toolkit/KeyPanelLabels.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Text and errors on Linux: the system's own encoding is UTF-8.
-#include "common/Text.h"
+#include "platform/SystemText.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "platform/Text.h"
+#include "platform/Utf8.h"
 
 namespace platform {
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "common/Text.h"
+#include "common/TextRules.h"
+#include "platform/Utf8.h"
 
 #include <gtest/gtest.h>
 

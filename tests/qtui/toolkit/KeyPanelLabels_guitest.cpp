@@ -5,7 +5,7 @@
 #include <string>
 
 #include "qtui/support/GuiTooltip.h"
-#include "qtui/toolkit/KeyPanel.h"
+#include "qtui/toolkit/KeyPanelLabels.h"
 
 namespace quandor::qtui {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Text and errors on Windows: the ANSI code page, FormatMessage and the user's locale.
-#include "platform/Text.h"
+#include "platform/SystemText.h"
 
 #include <windows.h>
 

@@ -1,23 +1,10 @@
 #pragma once
 // SPDX-License-Identifier: MIT
-// Small text helpers shared by every subsystem. Text is UTF-8 in std::string.
-#include <cstdint>
-#include <optional>
-#include <string>
+// UTF-8, the form every text takes inside the program: checking, decoding and encoding.
+#include <cstddef>
 #include <string_view>
 
 namespace quandor {
-
-// Removes leading and trailing ASCII spaces, the way the program trims box and table texts.
-std::string Trim(std::string_view text);
-
-// Like Trim, but also removes the full-width space U+3000 that a Japanese input method types.
-std::string TrimWide(std::string_view text);
-
-// Reads a whole number in the signed 16-bit range the way a box text is read: spaces
-// (ASCII and U+3000) around it ignored, an optional sign, decimal digits. Full-width digits
-// and the full-width plus and minus count as their ASCII forms. Anything else: nullopt.
-std::optional<int16_t> ParseWhole16(std::string_view text);
 
 // Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or codes past
 // U+10FFFF).
@@ -49,8 +36,5 @@ inline char* WriteUtf8(char32_t c, char* out) {
   }
   return out;
 }
-
-// Decimal digits grouped in threes with the given separator ("#,0").
-std::string GroupThousands(long long value, std::string_view separator);
 
 }  // namespace quandor
