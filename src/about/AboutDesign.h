@@ -8,7 +8,7 @@
 
 namespace quandor {
 
-// The caption is the application title followed by the design's caption.
+// The caption follows the application title (design::WindowCaption).
 const design::WindowSpec& AboutDesign();
 
 // The caption of lblKeyboardType for a keyboard kind (empty for a kind that does not occur).

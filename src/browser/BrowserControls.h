@@ -1,8 +1,8 @@
 #pragma once
 // SPDX-License-Identifier: MIT
 // What the browser handlers need of the main window: the drive, folder and file lists, the
-// pattern box, the chosen-files list, settling, message boxes and the memory of the move that
-// is running. The window forwards to its widgets; tests give a recording stand-in over real
+// pattern box, the chosen-files list, settling, message boxes and the readings of the move
+// that is running. The window forwards to its widgets; tests give a recording stand-in over real
 // folders.
 #include <cstddef>
 #include <cstdint>

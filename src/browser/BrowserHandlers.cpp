@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "common/KeyCodes.h"
 #include "common/TextRules.h"
 #include "browser/PathSpec.h"
 #include "mainwindow/ProgramFolder.h"
@@ -146,14 +147,14 @@ void Drive1_Change(BrowserControls& c) {
 }
 
 void txtFileName_KeyDown(BrowserControls& c, int& KeyCode, int /*Shift*/) {
-  if (KeyCode != 13) return;
+  if (KeyCode != kKeyEnter) return;
   const MoveReadings::Remembering move(c.Move());
   RebuildReported(c, PlainJoin(c.Folder(), c.Pattern()));
   KeyCode = 0;
 }
 
 void txtFileName_KeyPress(int& KeyAscii) {
-  if (KeyAscii == 13) KeyAscii = 0;
+  if (KeyAscii == kKeyEnter) KeyAscii = 0;
 }
 
 void Dir1_OpenFailed(BrowserControls& c, const ListError& error) {
@@ -203,7 +204,7 @@ bool GoToPathSpec(BrowserControls& c, const std::string& spec, GoToVariant varia
   if (variant == GoToVariant::Startup) {
     return !RebuildFileList(c, GuardedJoin(c.Folder(), c.Pattern(), PatternText::Untrimmed));
   }
-  int enter = 13;
+  int enter = kKeyEnter;
   txtFileName_KeyDown(c, enter, 0);
   return true;
 }

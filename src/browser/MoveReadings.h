@@ -44,15 +44,15 @@ class MoveReadings {
   // move read is forgotten when the outermost one ends.
   class Remembering {
    public:
-    explicit Remembering(MoveReadings& memory) : memory_(memory) { ++memory_.depth_; }
+    explicit Remembering(MoveReadings& readings) : readings_(readings) { ++readings_.depth_; }
     ~Remembering() {
-      if (--memory_.depth_ == 0) memory_.Forget();
+      if (--readings_.depth_ == 0) readings_.Forget();
     }
     Remembering(const Remembering&) = delete;
     Remembering& operator=(const Remembering&) = delete;
 
    private:
-    MoveReadings& memory_;
+    MoveReadings& readings_;
   };
 
   // The files and sub-folders of a normalized folder, hidden ones left out (or the error that

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/DesignTable.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/FuncKeyNames.h"
@@ -103,6 +104,46 @@ std::vector<std::string> DateChoices(const DateListSpec& list) {
 std::string ShortcutText(const Shortcut& shortcut) {
   if (shortcut.key == 0) return {};
   return (shortcut.ctrl ? "Ctrl+" : "") + std::string(1, shortcut.key);
+}
+
+std::string WindowCaption(const WindowSpec& window) {
+  std::string caption = window.captionAfterTitle ? kApplicationTitle : "";
+  caption += window.caption;
+  return caption;
+}
+
+std::vector<std::size_t> TabOrder(std::span<const ControlSpec> expanded) {
+  std::vector<std::size_t> order(expanded.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const int ta = expanded[a].tab, tb = expanded[b].tab;
+    if (ta < 0 || tb < 0) return ta >= 0 && tb < 0;  // a place before none
+    return ta < tb;
+  });
+  return order;
+}
+
+std::vector<MenuNode> MenuTree(std::span<const MenuSpec> table) {
+  std::vector<MenuNode> tree;
+  // The open menu of each level: the entry whose items that level's entries are, and whether
+  // it is shown. Level 0 entries are the bar's.
+  struct Open {
+    std::size_t entry;
+    bool shown;
+  };
+  std::vector<Open> open{{kMenuBar, true}};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const MenuSpec& entry = table[i];
+    const auto level = static_cast<std::size_t>(std::max(entry.level, 0));
+    if (level >= open.size()) continue;
+    open.resize(level + 1);
+    const bool opens =
+        level == 0 || (!entry.separator && i + 1 < table.size() && table[i + 1].level > entry.level);
+    const MenuNode node{i, open[level].entry, opens, open[level].shown && entry.visible};
+    tree.push_back(node);
+    if (opens) open.push_back({i, node.shown});
+  }
+  return tree;
 }
 
 }  // namespace quandor::design

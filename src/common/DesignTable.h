@@ -196,6 +196,9 @@ constexpr MenuSpec Menu(std::string_view name, int index, int level, std::string
   return m;
 }
 
+// The program's title, as the About window and the system's task switcher name it.
+inline constexpr const char* kApplicationTitle = "Quandor";
+
 struct WindowSpec {
   std::string_view name;  // "frmQuandorMain"
   std::string_view caption;
@@ -206,8 +209,9 @@ struct WindowSpec {
   bool minButton = false;
   bool maxButton = false;
   bool keyPreview = false;  // the window sees every key before the focused control
+  // A window out of the task bar belongs to the window it opens over and stays above it.
   bool inTaskBar = true;
-  Placement placement = Placement::CentreScreen;
+  Placement placement = Placement::CentreScreen;  // where it opens
   std::span<const ControlSpec> controls;
   std::span<const MenuSpec> menus;
 };
@@ -263,5 +267,30 @@ std::vector<std::string> DateChoices(const DateListSpec& list);
 
 // "Ctrl+Q"; empty when there is no shortcut.
 std::string ShortcutText(const Shortcut& shortcut);
+
+// The window's caption: the design's, after the application title where the design says so.
+std::string WindowCaption(const WindowSpec& window);
+
+// The order in which the focus moves through the controls of an expanded table, as indexes
+// into it: those with a tab place by their places, then those the design gives none in table
+// order. Every control is in it; a toolkit passes over those that cannot take the focus
+// (labels, lines, pictures).
+std::vector<std::size_t> TabOrder(std::span<const ControlSpec> expanded);
+
+// One entry of a menu table as a menu is built from it, in table order.
+struct MenuNode {
+  std::size_t entry = 0;  // its index in the table
+  // The entry whose menu holds it, an index in the table; kMenuBar for a menu of the bar.
+  std::size_t parent = 0;
+  bool opensMenu = false;  // a menu of the bar, or an item with items of the next level below
+  // It and the entries above it are visible. A hidden entry is never shown and its shortcut
+  // does nothing; it keeps its check mark all the same.
+  bool shown = true;
+};
+inline constexpr std::size_t kMenuBar = static_cast<std::size_t>(-1);
+
+// The walk of a menu table: each entry with the menu that holds it. An entry whose level has
+// no open menu above it (a table that starts below the bar) is left out.
+std::vector<MenuNode> MenuTree(std::span<const MenuSpec> table);
 
 }  // namespace quandor::design

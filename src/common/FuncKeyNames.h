@@ -4,11 +4,9 @@
 #include <cstdint>
 #include <string>
 
-namespace quandor {
+#include "common/KeyCodes.h"
 
-inline constexpr int kKeyF1 = 112;  // the platform's key code of the first function key
-inline constexpr int kKeyF10 = 121;
-inline constexpr int kKeyF12 = 123;
+namespace quandor {
 
 // The keyboard kind from the keyboard's number-of-function-keys code: a positive odd code
 // means ten function keys (kind 1); anything else, negative codes included, twelve (kind 0).

@@ -8,7 +8,7 @@ namespace quandor {
 FunctionKeyUse UseOfFunctionKey(int keyCode, int shift) {
   if (keyCode < kKeyF1 || keyCode > kKeyF12) return FunctionKeyUse::NotAFunctionKey;
   if ((shift & kAltMask) == 0) return FunctionKeyUse::Command;
-  return keyCode == kKeyF1 + 3 ? FunctionKeyUse::SystemClose : FunctionKeyUse::System;
+  return keyCode == kKeyF4 ? FunctionKeyUse::SystemClose : FunctionKeyUse::System;
 }
 
 }  // namespace quandor

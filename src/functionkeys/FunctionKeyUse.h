@@ -3,12 +3,9 @@
 // Which function-key presses are the program's commands. With Alt held a function key is the
 // system's (Alt+F4 closes the window, as every Windows user expects); Shift and Ctrl make no
 // difference.
-namespace quandor {
+#include "common/KeyCodes.h"
 
-// The shift state bits the key handlers receive.
-inline constexpr int kShiftMask = 1;
-inline constexpr int kCtrlMask = 2;
-inline constexpr int kAltMask = 4;
+namespace quandor {
 
 enum class FunctionKeyUse {
   NotAFunctionKey,  // any key but F1..F12

@@ -28,6 +28,7 @@ constexpr WindowSpec kWindow{
     .clientHeight = 5685,
     .frame = FrameStyle::FixedSingle,
     .keyPreview = true,
+    .inTaskBar = false,
     .placement = Placement::CentreOwner,
     .controls = kControls,
     .menus = {},  // no menu bar

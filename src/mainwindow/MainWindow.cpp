@@ -68,13 +68,13 @@ void MainWindow::Form_KeyDown(int& KeyCode, int Shift) {
   // Alt with a function key is left to the system (Alt+F4 comes back as the close request).
   if (UseOfFunctionKey(KeyCode, Shift) != FunctionKeyUse::Command) return;
   if (Moving()) return;
-  const CommandsIgnored move(moving_);
+  const CommandsIgnored ignoring(moving_);
   BrowserJumpTarget target(view_.MainBrowser(), messages_);
   FunctionKeyJump(KeyCode, state_, target, messages_);
 }
 
 void MainWindow::Drive1_Change() {
-  const CommandsIgnored move(moving_);
+  const CommandsIgnored ignoring(moving_);
   browser::Drive1_Change(view_.MainBrowser());
 }
 

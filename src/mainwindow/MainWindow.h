@@ -30,7 +30,8 @@ class MainWindow {
   // Once the browser's controls exist, before any of their events is wired: the lists open on
   // the process's current folder with "*.*".
   void ShowStartFolder();
-  // True while a browser move runs; the window then ignores its other commands.
+  // True while a drive change or a function-key jump runs: the two browser moves that let
+  // waiting events run (settle) on their way. The window then ignores its other commands.
   bool Moving() const { return moving_ > 0; }
 
   // ---- Event handlers -----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "mainwindow/WindowViews.h"
 
 #include "browser/BrowserHandlers.h"
+#include "common/KeyCodes.h"
 #include "mainwindow/ProgramFolder.h"
 
 namespace quandor {
@@ -21,7 +22,7 @@ platform::ChosenOrigin BrowserApplyTarget::ChosenEntryOrigin(std::int16_t index)
 }
 
 void BrowserJumpTarget::PatternBoxEnter() {
-  int keyCode = 13;
+  int keyCode = kKeyEnter;
   browser::txtFileName_KeyDown(browser_, keyCode, 0);
 }
 

@@ -14,8 +14,8 @@
 
 namespace quandor {
 
-// Marks the length of a browser move: while the depth is above zero the window ignores
-// commands that arrive while the move lets waiting events run.
+// Held while a drive change or a jump runs (the browser moves that let waiting events run):
+// while the depth is above zero the window ignores the commands that arrive meanwhile.
 class CommandsIgnored {
  public:
   explicit CommandsIgnored(int& depth) : depth_(depth) { ++depth_; }

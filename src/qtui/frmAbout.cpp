@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "qtui/frmAbout.h"
 
-#include <QApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
 
 #include "about/AboutDesign.h"
 #include "qtui/toolkit/AppIcon.h"
 #include "qtui/toolkit/DesignedControls.h"
+#include "qtui/toolkit/DesignedWindow.h"
 #include "qtui/toolkit/KeyPanelLabels.h"
-#include "qtui/toolkit/KeyPreview.h"
 #include "qtui/toolkit/LineShape.h"
 #include "qtui/toolkit/ReadableText.h"
 #include "qtui/toolkit/Twips.h"
@@ -22,17 +18,11 @@ namespace quandor::qtui {
 
 frmAbout::frmAbout(const SharedState& state, MessageBoxService& messageBox, Launcher& launcher,
                    QWidget* centreOver, SysInfoSystem* system)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint),
-      state_(state),
-      messageBox_(messageBox),
-      launcher_(launcher),
-      centreOver_(centreOver),
-      ownSystem_(system ? nullptr : std::make_unique<PlatformSysInfoSystem>()),
-      system_(system ? system : ownSystem_.get()) {
+    : QDialog(nullptr),
+      AboutWindow(state, messageBox, launcher, system, static_cast<AboutView&>(*this)),
+      centreOver_(centreOver) {
   const design::WindowSpec& window = AboutDesign();
-  setObjectName(DesignText(window.name));
+  FrameAsDesigned(*this, window);
   setModal(true);
   setFixedSize(Px(window.clientWidth), Px(window.clientHeight));
   setWindowIcon(AppIcon());
@@ -54,57 +44,29 @@ frmAbout::frmAbout(const SharedState& state, MessageBoxService& messageBox, Laun
   }
   KeepBlackTextReadable(lblDescription);
   KeepBlackTextReadable(lblTitle);
-  connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  connect(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
 
-  connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
-
-  preview_ = new KeyPreview(this, {});
+  preview_ = PreviewKeysAsDesigned(*this, window, {});
   cmdOK->setFocus();
 }
 
 frmAbout::~frmAbout() = default;
 
-void frmAbout::Form_Load() {
-  SetValueCaption(*lblKeyboardType, KeyboardTypeCaption(state_.KeyboardKind));
-  setWindowTitle(QApplication::applicationName() + DesignText(AboutDesign().caption));
+void frmAbout::SetKeyboardTypeLabel(const std::string& caption) {
+  SetValueCaption(*lblKeyboardType, caption);
+}
+
+void frmAbout::SetWindowCaption(const std::string& caption) {
+  setWindowTitle(QString::fromStdString(caption));
 }
 
 void frmAbout::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     Form_Load();
-    KeepWithOwnerWindow();
-    CentreOverOwnerWindow();
+    PlaceAsDesigned(*this, AboutDesign(), centreOver_);
   }
   QDialog::showEvent(event);
-}
-
-// No parent widget, but transient for the main window: the window manager (X11) and Windows
-// then keep the About window out of the task bar and above the main window.
-void frmAbout::KeepWithOwnerWindow() {
-  if (!centreOver_) return;
-  QWindow* owner = centreOver_->window()->windowHandle();
-  if (owner && windowHandle()) windowHandle()->setTransientParent(owner);
-}
-
-void frmAbout::CentreOverOwnerWindow() {
-  QRect over;
-  if (centreOver_) {
-    over = centreOver_->window()->frameGeometry();
-  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    over = screen->availableGeometry();
-  } else {
-    return;
-  }
-  QRect place(QPoint(0, 0), frameGeometry().size());
-  place.moveCenter(over.center());
-  move(place.topLeft());
-}
-
-void frmAbout::cmdOK_Click() { accept(); }
-
-void frmAbout::cmdSysInfo_Click() {
-  quandor::StartSysInfo(*system_, launcher_, messageBox_,
-                        QApplication::applicationName().toStdString());
 }
 
 }  // namespace quandor::qtui

@@ -4,9 +4,8 @@
 // information tool. Modal, fixed size, with no owner; it changes no state of the program.
 #include <QDialog>
 #include <array>
-#include <memory>
 
-#include "about/StartSysInfo.h"
+#include "about/AboutWindow.h"
 #include "common/Launcher.h"
 #include "common/MessageBox.h"
 #include "common/SharedState.h"
@@ -19,7 +18,7 @@ namespace quandor::qtui {
 class KeyPreview;
 class LineShape;
 
-class frmAbout : public QDialog {
+class frmAbout : public QDialog, public AboutView, public AboutWindow {
   Q_OBJECT
 
  public:
@@ -29,9 +28,6 @@ class frmAbout : public QDialog {
   frmAbout(const SharedState& state, MessageBoxService& messageBox, Launcher& launcher,
            QWidget* centreOver, SysInfoSystem* system = nullptr);
   ~frmAbout() override;
-
-  // Runs each time the window opens, before it is shown: keyboard kind and caption.
-  void Form_Load();
 
   QLabel* picIcon = nullptr;
   QLabel* lblDescription = nullptr;
@@ -44,23 +40,17 @@ class frmAbout : public QDialog {
   QLabel* Label2 = nullptr;
   QPushButton* cmdSysInfo = nullptr;
 
+  // ---- AboutView --------------------------------------------------------------------------
+  void SetKeyboardTypeLabel(const std::string& caption) override;
+  void SetWindowCaption(const std::string& caption) override;
+  void CloseWindow() override { accept(); }
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Only the system's close (Alt+F4); the window has no key handling of its own.
   KeyPreview* preview_ = nullptr;
-  void cmdOK_Click();
-  void cmdSysInfo_Click();
-  void KeepWithOwnerWindow();
-  void CentreOverOwnerWindow();
-
-  const SharedState& state_;
-  MessageBoxService& messageBox_;
-  Launcher& launcher_;
   QWidget* centreOver_;
-  std::unique_ptr<SysInfoSystem> ownSystem_;
-  SysInfoSystem* system_;
 };
 
 }  // namespace quandor::qtui

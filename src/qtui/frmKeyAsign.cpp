@@ -6,6 +6,7 @@
 
 #include "functionkeys/KeyAsignDesign.h"
 #include "qtui/toolkit/DesignedControls.h"
+#include "qtui/toolkit/DesignedWindow.h"
 #include "qtui/toolkit/KeyPanelLabels.h"
 #include "qtui/toolkit/KeyPreview.h"
 #include "qtui/toolkit/Twips.h"
@@ -17,10 +18,7 @@ frmKeyAsign::frmKeyAsign(SharedState& state, MessageBoxService& messages,
     : QDialog(owner),
       KeyAsignDialog(state, messages, std::move(setMainLabel), static_cast<KeyAsignView&>(*this)) {
   const design::WindowSpec& window = KeyAsignDesign();
-  setObjectName(DesignText(window.name));
-  setWindowTitle(DesignText(window.caption));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  FrameAsDesigned(*this, window);
   if (owner) setWindowIcon(owner->windowIcon());
   setFixedSize(Px(window.clientWidth), Px(window.clientHeight));
   setModal(true);
@@ -34,8 +32,8 @@ frmKeyAsign::frmKeyAsign(SharedState& state, MessageBoxService& messages,
   cmdExit = controls.Get<QPushButton>("cmdExit");
   connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
 
-  preview_ =
-      new KeyPreview(this, [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
+  preview_ = PreviewKeysAsDesigned(
+      *this, window, [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
   Form_Load();
 }
 
@@ -56,10 +54,7 @@ void frmKeyAsign::SetMsgLabel(int index, const std::string& caption) {
 void frmKeyAsign::cmdExit_Click() { reject(); }
 
 void frmKeyAsign::showEvent(QShowEvent* event) {
-  if (QWidget* owner = parentWidget()) {
-    const QRect over = owner->frameGeometry();
-    move(over.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-  }
+  PlaceAsDesigned(*this, KeyAsignDesign(), parentWidget());
   cmdExit->setFocus(Qt::OtherFocusReason);
   QDialog::showEvent(event);
 }

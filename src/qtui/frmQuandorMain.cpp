@@ -4,11 +4,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 
 #include "mainwindow/MainWindowDesign.h"
 #include "browser/MoveReadings.h"
@@ -19,6 +17,7 @@
 #include "qtui/toolkit/BrowserWidgets.h"
 #include "qtui/toolkit/DesignedControls.h"
 #include "qtui/toolkit/DesignedMenus.h"
+#include "qtui/toolkit/DesignedWindow.h"
 #include "qtui/toolkit/KeyPanelLabels.h"
 #include "qtui/toolkit/KeyPreview.h"
 #include "qtui/toolkit/LineShape.h"
@@ -33,11 +32,8 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
       move_(std::make_unique<MoveReadings>()),
       volumes_(std::make_unique<MoveVolumes>(*environment.volumes, *move_)) {
   const design::WindowSpec& window = MainWindowDesign();
-  setObjectName(DesignText(window.name));
-  setWindowTitle(DesignText(window.caption));
+  FrameAsDesigned(*this, window);
   setWindowIcon(AppIcon());
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   auto* client = new QWidget(this);
   client->setObjectName("client");
   client->setFixedSize(Px(window.clientWidth), Px(window.clientHeight));
@@ -49,8 +45,8 @@ frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& stat
   CreateMenus();
   CreateBrowser();
   setFixedSize(sizeHint());
-  keyPreview_ =
-      new KeyPreview(this, [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
+  keyPreview_ = PreviewKeysAsDesigned(
+      *this, window, [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
   Form_Load();
 }
 
@@ -124,11 +120,7 @@ void frmQuandorMain::CreateMenus() {
 
 void frmQuandorMain::ShowCentred() {
   show();
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
-  }
+  PlaceAsDesigned(*this, MainWindowDesign(), nullptr);
   Drive1->setFocus(Qt::OtherFocusReason);
 }
 

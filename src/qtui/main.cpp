@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "common/DesignTable.h"
 #include "common/SharedState.h"
 #include "mainwindow/SystemEnvironment.h"
 #include "qtui/frmQuandorMain.h"
@@ -14,7 +15,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Quandor");
+  QApplication::setApplicationName(quandor::design::kApplicationTitle);
   // The window system matches the windows to the installed desktop entry by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(QUANDOR_APP_ID));
   quandor::qtui::KeepProgramFont(app);

@@ -33,13 +33,6 @@ std::string ProgramFolder() {
   return FolderOf(path);
 }
 
-// The application title: resource string 1, as the program's title.
-std::string ApplicationTitle() {
-  const wchar_t* text = nullptr;
-  const int length = LoadStringW(GetModuleHandleW(nullptr), 1, reinterpret_cast<LPWSTR>(&text), 0);
-  return length > 0 ? Utf8(std::wstring(text, static_cast<std::size_t>(length))) : "Quandor";
-}
-
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -56,7 +49,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       quandor::SystemEnvironment(ProgramFolder(), volumes, messageBox, launcher);
 
   quandor::SharedState state;
-  quandor::winui::frmQuandorMain window(environment, state, ApplicationTitle());
+  quandor::winui::frmQuandorMain window(environment, state);
   window.ShowCentred();
   quandor::winui::RunMessageLoop(window);
   return 0;

@@ -7,15 +7,10 @@
 namespace quandor::winui {
 
 frmAbout::frmAbout(const SharedState& state, MessageBoxService& messageBox, Launcher& launcher,
-                   std::string appTitle, HWND owner, SysInfoSystem* system)
-    : state_(state),
-      messageBox_(messageBox),
-      launcher_(launcher),
-      appTitle_(std::move(appTitle)),
-      owner_(owner),
-      ownSystem_(system ? nullptr : std::make_unique<PlatformSysInfoSystem>()),
-      system_(system ? system : ownSystem_.get()) {
-  Build(AboutDesign(), "", owner, nullptr);
+                   HWND owner, SysInfoSystem* system)
+    : AboutWindow(state, messageBox, launcher, system, static_cast<AboutView&>(*this)) {
+  const design::WindowSpec& spec = AboutDesign();
+  Build(spec, design::WindowCaption(spec), owner, nullptr);
   lblKeyboardType = Get<Label>("lblKeyboardType");
   cmdOK = Get<Button>("cmdOK");
   cmdSysInfo = Get<Button>("cmdSysInfo");
@@ -23,21 +18,16 @@ frmAbout::frmAbout(const SharedState& state, MessageBoxService& messageBox, Laun
   cmdSysInfo->onClick = [this] { cmdSysInfo_Click(); };
 }
 
-void frmAbout::Form_Load() {
-  lblKeyboardType->SetValue(KeyboardTypeCaption(state_.KeyboardKind));
-  SetCaption(appTitle_ + std::string(Spec().caption));
-}
-
 void frmAbout::ShowModal() {
   Form_Load();
-  CentreOver(owner_);
+  PlaceAsDesigned();
   ShowWindow(hwnd(), SW_SHOW);
   cmdOK->Focus();
-  RunModal(*this, owner_);
+  RunModal(*this, Owner());
 }
 
-void frmAbout::cmdOK_Click() { RequestClose(); }
-
-void frmAbout::cmdSysInfo_Click() { StartSysInfo(*system_, launcher_, messageBox_, appTitle_); }
+void frmAbout::SetKeyboardTypeLabel(const std::string& caption) {
+  lblKeyboardType->SetValue(caption);
+}
 
 }  // namespace quandor::winui

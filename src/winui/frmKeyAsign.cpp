@@ -8,10 +8,9 @@ namespace quandor::winui {
 
 frmKeyAsign::frmKeyAsign(SharedState& state, MessageBoxService& messages,
                          MainLabelSetter setMainLabel, HWND owner)
-    : KeyAsignDialog(state, messages, std::move(setMainLabel), static_cast<KeyAsignView&>(*this)),
-      owner_(owner) {
+    : KeyAsignDialog(state, messages, std::move(setMainLabel), static_cast<KeyAsignView&>(*this)) {
   const design::WindowSpec& spec = KeyAsignDesign();
-  Build(spec, std::string(spec.caption), owner, nullptr);
+  Build(spec, design::WindowCaption(spec), owner, nullptr);
   for (std::size_t i = 0; i < 2; ++i) {
     lblMsg[i] = Get<Label>(design::MemberName("lblMsg", static_cast<int>(i)));
   }
@@ -21,15 +20,14 @@ frmKeyAsign::frmKeyAsign(SharedState& state, MessageBoxService& messages,
   }
   cmdExit = Get<Button>("cmdExit");
   cmdExit->onClick = [this] { cmdExit_Click(); };
-  SetKeyPreview(hwnd(), [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
   Form_Load();
 }
 
 void frmKeyAsign::ShowModal() {
-  CentreOver(owner_);
+  PlaceAsDesigned();
   ShowWindow(hwnd(), SW_SHOW);
   cmdExit->Focus();
-  RunModal(*this, owner_);
+  RunModal(*this, Owner());
 }
 
 void frmKeyAsign::cmdExit_Click() { RequestClose(); }

@@ -32,8 +32,8 @@ class frmKeyAsign : public Form, public KeyAsignView, public KeyAsignDialog {
   void SetFunctionLabel(int index, const std::string& caption) override;
   void SetMsgLabel(int index, const std::string& caption) override;
 
- private:
-  HWND owner_;
+ protected:
+  void OnPreviewKey(int& keyCode, int shift) override { Form_KeyDown(keyCode, shift); }
 };
 
 }  // namespace quandor::winui

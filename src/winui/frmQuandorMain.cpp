@@ -7,20 +7,17 @@
 #include "winui/toolkit/MessageLoop.h"
 
 namespace quandor::winui {
-frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& state,
-                               std::string appTitle)
+frmQuandorMain::frmQuandorMain(WindowEnvironment& environment, SharedState& state)
     : MainWindow(environment, state, static_cast<MainWindowView&>(*this)),
-      appTitle_(std::move(appTitle)),
       move_(std::make_unique<MoveReadings>()),
       volumes_(std::make_unique<MoveVolumes>(*environment.volumes, *move_)) {
   // The start is one move: the volumes, from the drive list's first filling on, and each
   // folder it shows are read once.
   const MoveReadings::Remembering start(*move_);
   const design::WindowSpec& spec = MainWindowDesign();
-  Build(spec, std::string(spec.caption), nullptr, volumes_.get());
+  Build(spec, design::WindowCaption(spec), nullptr, volumes_.get());
   TakeControls();
   WireBrowser();
-  SetKeyPreview(hwnd(), [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
   Form_Load();
 }
 
@@ -71,7 +68,7 @@ void frmQuandorMain::WireBrowser() {
 }
 
 void frmQuandorMain::ShowCentred() {
-  CentreOver(nullptr);
+  PlaceAsDesigned();
   ShowWindow(hwnd(), SW_SHOW);
   SetForegroundWindow(hwnd());
   Drive1->Focus();
@@ -134,7 +131,7 @@ void frmQuandorMain::OpenKeyAsign() {
 }
 
 void frmQuandorMain::OpenAbout() {
-  frmAbout about(state_, WindowBoxes(), *env_.launcher, appTitle_, hwnd());
+  frmAbout about(state_, WindowBoxes(), *env_.launcher, hwnd());
   about.ShowModal();
 }
 

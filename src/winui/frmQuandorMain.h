@@ -21,9 +21,8 @@ namespace quandor::winui {
 
 class frmQuandorMain : public Form, public MainWindowView, public MainWindow {
  public:
-  // Builds the window and runs its load handling; the window is not shown yet. appTitle is
-  // the application title the About window shows.
-  frmQuandorMain(WindowEnvironment& environment, SharedState& state, std::string appTitle);
+  // Builds the window and runs its load handling; the window is not shown yet.
+  frmQuandorMain(WindowEnvironment& environment, SharedState& state);
   ~frmQuandorMain() override;
 
   // Shows the window centred on the screen with the focus on the drive list.
@@ -44,15 +43,13 @@ class frmQuandorMain : public Form, public MainWindowView, public MainWindow {
   std::array<DropDown*, 6> dateBoxes{};  // cmbYear .. cmbSecond, in the design's list order
   std::array<Label*, 12> lblMidasi{};
   std::array<Label*, 12> lblFunction{};
-  // The hidden mnu2(2)'s check mark: the entry is not in the menu, its mark lives on.
-  bool mnu2_2_Checked = false;
 
   // ---- MainWindowView ------------------------------------------------------------------------
   BrowserControls& MainBrowser() override;
   void ShowKeyRow(int index, const KeyPanelRow& row) override;
   void SetFunctionLabel(int index, const std::string& caption) override;
-  bool LogFileChecked() const override { return mnu2_2_Checked; }
-  void SetLogFileChecked(bool on) override { mnu2_2_Checked = on; }
+  bool LogFileChecked() const override { return Checked("mnu2(2)"); }
+  void SetLogFileChecked(bool on) override { SetChecked("mnu2(2)", on); }
   void StretchMenuRule() override;
   void AddDateChoice(std::size_t box, const std::string& text) override;
   void StartDateBox(std::size_t box, const std::string& text) override;
@@ -69,13 +66,13 @@ class frmQuandorMain : public Form, public MainWindowView, public MainWindow {
  protected:
   bool OnClose() override;
   void OnMenu(const MenuEntry& entry) override;
+  void OnPreviewKey(int& keyCode, int shift) override { Form_KeyDown(keyCode, shift); }
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void TakeControls();
   void WireBrowser();
 
-  std::string appTitle_;
   // What the browser's running move remembers (the folders and volumes it read, the boxes it
   // showed), and the volumes as the drive and folder lists see them through it.
   std::unique_ptr<MoveReadings> move_;

@@ -126,17 +126,17 @@ TEST(TakeNamesOfTest, CopiesWhileTheMoveMayStillHandOutTheReadingAndMovesOnceItC
   const std::string a = "a-name-longer-than-sixteen.txt", b = "b-name-longer-than-sixteen.doc";
   dir.Write(b);
   dir.Write(a);
-  MoveReadings memory;
+  MoveReadings readings;
   FileMatches texts, again;
   {
-    const MoveReadings::Remembering move(memory);
-    texts = MatchFilesForSpec(GuardedJoin(dir.str(), "*.txt"), kMaxListEntries, &memory);
+    const MoveReadings::Remembering move(readings);
+    texts = MatchFilesForSpec(GuardedJoin(dir.str(), "*.txt"), kMaxListEntries, &readings);
     EXPECT_EQ(TakeNamesOf(texts), std::vector<std::string>{a});
     // A later step of the same move, with another pattern, is handed the same reading whole.
-    FileMatches all = MatchFilesForSpec(GuardedJoin(dir.str(), "*"), kMaxListEntries, &memory);
+    FileMatches all = MatchFilesForSpec(GuardedJoin(dir.str(), "*"), kMaxListEntries, &readings);
     EXPECT_EQ(all.contents, texts.contents);
     EXPECT_EQ(TakeNamesOf(all), (std::vector<std::string>{a, b}));
-    again = MatchFilesForSpec(GuardedJoin(dir.str(), "*.txt"), kMaxListEntries, &memory);
+    again = MatchFilesForSpec(GuardedJoin(dir.str(), "*.txt"), kMaxListEntries, &readings);
     EXPECT_EQ(again.sorted, texts.sorted);
   }
   // The move has ended, but `again` still holds the same matches: still a copy.

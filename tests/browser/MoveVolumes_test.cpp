@@ -27,19 +27,19 @@ std::vector<std::string> Roots(const std::vector<Volume>& volumes) {
 
 TEST(MoveVolumesTest, OneReadPerMoveAndAfreshOutsideOne) {
   CountedVolumes system({"/"});
-  MoveReadings memory;
-  MoveVolumes volumes(system, memory);
+  MoveReadings readings;
+  MoveVolumes volumes(system, readings);
   {
-    const MoveReadings::Remembering move(memory);
+    const MoveReadings::Remembering move(readings);
     EXPECT_EQ(Roots(volumes.Volumes()), std::vector<std::string>{"/"});
-    const MoveReadings::Remembering nested(memory);  // a nested step joins the move
+    const MoveReadings::Remembering nested(readings);  // a nested step joins the move
     system.Add("/media/stick");
     EXPECT_EQ(Roots(volumes.Volumes()), std::vector<std::string>{"/"});
     EXPECT_EQ(system.reads, 1);
   }
   // The next move sees the volume mounted meanwhile; outside a move every request reads.
   {
-    const MoveReadings::Remembering move(memory);
+    const MoveReadings::Remembering move(readings);
     EXPECT_EQ(Roots(volumes.Volumes()), (std::vector<std::string>{"/", "/media/stick"}));
   }
   volumes.Volumes();
@@ -49,12 +49,12 @@ TEST(MoveVolumesTest, OneReadPerMoveAndAfreshOutsideOne) {
 
 TEST(MoveVolumesTest, ABoxInTheMoveMakesItReadThemAgain) {
   CountedVolumes system({"/"});
-  MoveReadings memory;
-  MoveVolumes volumes(system, memory);
-  const MoveReadings::Remembering move(memory);
+  MoveReadings readings;
+  MoveVolumes volumes(system, readings);
+  const MoveReadings::Remembering move(readings);
   volumes.Volumes();
   system.Add("/media/stick");  // plugged in while the box waited for the user
-  memory.BoxShown();
+  readings.BoxShown();
   EXPECT_EQ(Roots(volumes.Volumes()), (std::vector<std::string>{"/", "/media/stick"}));
   volumes.Volumes();
   EXPECT_EQ(system.reads, 2);

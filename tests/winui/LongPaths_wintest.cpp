@@ -41,7 +41,7 @@ std::int64_t UtcSeconds(const platform::SystemTime& local) {
 class LongPathTest : public testing::Test {
  protected:
   std::unique_ptr<winui::frmQuandorMain> Open() {
-    auto w = std::make_unique<winui::frmQuandorMain>(t_.env, t_.state, "Quandor");
+    auto w = std::make_unique<winui::frmQuandorMain>(t_.env, t_.state);
     w->ShowCentred();
     test::Settle();
     return w;

@@ -34,7 +34,7 @@ class MainJobTest : public testing::Test {
     }
   }
   std::unique_ptr<frmQuandorMain> Open() {
-    auto w = std::make_unique<frmQuandorMain>(t_.env, t_.state, "Quandor");
+    auto w = std::make_unique<frmQuandorMain>(t_.env, t_.state);
     w->ShowCentred();
     test::Settle();
     return w;

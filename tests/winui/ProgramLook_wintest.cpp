@@ -79,7 +79,7 @@ class ProgramLookTest : public testing::Test {
 };
 
 TEST_F(ProgramLookTest, EveryCaptionOfTheThreeWindowsFitsItsControl) {
-  winui::frmQuandorMain main(t_.env, t_.state, "Quandor");
+  winui::frmQuandorMain main(t_.env, t_.state);
   main.ShowCentred();
   test::Settle();
   ExpectCaptionsFit(main);
@@ -91,7 +91,7 @@ TEST_F(ProgramLookTest, EveryCaptionOfTheThreeWindowsFitsItsControl) {
     t_.state.AssignData = "C:\\DATA\\*.txt";
     winui::frmKeyAsign assign(t_.state, t_.messages, nullptr, main.hwnd());
     ExpectCaptionsFit(assign);
-    winui::frmAbout about(t_.state, t_.messages, t_.launcher, "Quandor", main.hwnd());
+    winui::frmAbout about(t_.state, t_.messages, t_.launcher, main.hwnd());
     about.Form_Load();
     ExpectCaptionsFit(about);
   }
@@ -122,7 +122,7 @@ std::vector<winui::DrawnLine> AboutRule() {
 }
 
 TEST_F(ProgramLookTest, TheAboutWindowsEtchedRuleShowsItsGreyAndItsWhiteLine) {
-  winui::frmAbout about(t_.state, t_.messages, t_.launcher, "Quandor", nullptr);
+  winui::frmAbout about(t_.state, t_.messages, t_.launcher, nullptr);
   about.Form_Load();
   ShowWindow(about.hwnd(), SW_SHOWNA);
   UpdateWindow(about.hwnd());

@@ -20,7 +20,7 @@ const ShownBox kCloseQuestion{"プログラムを終了します\rよろしい�
 
 TEST(SystemKeys, AltF4AsksTheCloseQuestionInTheMainWindowAndNoAltKeyJumps) {
   test::WinEnvironment t;
-  winui::frmQuandorMain w(t.env, t.state, "Quandor");
+  winui::frmQuandorMain w(t.env, t.state);
   w.ShowCentred();
   test::Settle();
   t.state.FuncKey[3] = "*.txt";  // F4 and F5 bound: Alt must not jump to them
@@ -74,7 +74,7 @@ TEST(SystemKeys, AltF4ClosesTheAssignmentDialogAndNoAltKeyBinds) {
 TEST(SystemKeys, AltF4ClosesTheAboutWindow) {
   test::WinEnvironment t;
   test::ScriptedSysInfoSystem system;
-  winui::frmAbout about(t.state, t.messages, t.launcher, "Quandor", nullptr, &system);
+  winui::frmAbout about(t.state, t.messages, t.launcher, nullptr, &system);
   const bool closed = test::WhileModal([&] { about.ShowModal(); },
                                        [&](HWND) { test::PressKey(GetFocus(), VK_F4, {VK_MENU}); });
   EXPECT_TRUE(closed);

@@ -23,7 +23,7 @@ void ExpectOneLineWithEllipsis(const winui::Label& label) {
 
 TEST(ValueLabels, ALongBindingEndsInAnEllipsisAndShowsWholeInTheTooltip) {
   test::WinEnvironment t;
-  winui::frmQuandorMain w(t.env, t.state, "Quandor");
+  winui::frmQuandorMain w(t.env, t.state);
   t.state.FuncKey[1] = kLong;
   t.state.FuncKey[2] = "*.c";
   w.PutIniFile();

@@ -18,7 +18,7 @@ using test::ShownBox;
 class AboutTest : public testing::Test {
  protected:
   std::unique_ptr<winui::frmAbout> Open() {
-    return std::make_unique<winui::frmAbout>(t_.state, t_.messages, t_.launcher, "Quandor", nullptr,
+    return std::make_unique<winui::frmAbout>(t_.state, t_.messages, t_.launcher, nullptr,
                                              &system_);
   }
   test::WinEnvironment t_;
@@ -79,7 +79,7 @@ TEST_F(AboutTest, TheSystemInformationToolStartsOrOneMessageSaysItCannot) {
 }
 
 TEST_F(AboutTest, EnterAndEscPressOkAndTheMainWindowWaitsMeanwhile) {
-  winui::frmQuandorMain w(t_.env, t_.state, "Quandor");
+  winui::frmQuandorMain w(t_.env, t_.state);
   w.ShowCentred();
   test::Settle();
   for (int key : {VK_RETURN, VK_ESCAPE}) {

@@ -22,7 +22,7 @@ constexpr const char* kTitle = "ファイルノルバス";
 
 TEST(KeyAsignMenu, TheFullPathCommandBindsAKeyAndBothWindowsShowIt) {
   test::WinEnvironment t;
-  winui::frmQuandorMain w(t.env, t.state, "Quandor");
+  winui::frmQuandorMain w(t.env, t.state);
   w.ShowCentred();
   test::Settle();
   w.txtFileName->SetText(" *.txt ");

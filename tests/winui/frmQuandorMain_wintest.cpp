@@ -22,7 +22,7 @@ const ShownBox kCloseQuestion{"プログラムを終了します\rよろしい�
 class MainWindowTest : public testing::Test {
  protected:
   std::unique_ptr<frmQuandorMain> Open() {
-    auto w = std::make_unique<frmQuandorMain>(t_.env, t_.state, "Quandor");
+    auto w = std::make_unique<frmQuandorMain>(t_.env, t_.state);
     w->ShowCentred();
     test::Settle();
     return w;

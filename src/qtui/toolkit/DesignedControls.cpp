@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <algorithm>
 
 #include "qtui/toolkit/AppIcon.h"
 #include "qtui/toolkit/ChosenList.h"
@@ -173,19 +172,13 @@ QWidget* DesignedControls::Find(const std::string& name) const {
   return nullptr;
 }
 
-// The focus moves through the controls that can take it in the order of their tab places;
-// labels and lines hold places but never take the focus.
+// The focus moves through the controls that can take it in the design's tab order.
 void DesignedControls::SetTabOrder() const {
-  std::vector<std::pair<int, QWidget*>> order;
-  for (std::size_t i = 0; i < specs_.size(); ++i) {
-    if (specs_[i].tab >= 0 && widgets_[i]->focusPolicy() != Qt::NoFocus) {
-      order.emplace_back(specs_[i].tab, widgets_[i]);
-    }
-  }
-  std::sort(order.begin(), order.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-    QWidget::setTabOrder(order[i].second, order[i + 1].second);
+  QWidget* previous = nullptr;
+  for (const std::size_t i : design::TabOrder(specs_)) {
+    if (widgets_[i]->focusPolicy() == Qt::NoFocus) continue;
+    if (previous) QWidget::setTabOrder(previous, widgets_[i]);
+    previous = widgets_[i];
   }
 }
 

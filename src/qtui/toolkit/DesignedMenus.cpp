@@ -11,36 +11,33 @@
 namespace quandor::qtui {
 
 DesignedMenus::DesignedMenus(QMenuBar* bar, std::span<const design::MenuSpec> table) {
-  // The menu that takes the items of each level: [0] is unused, [1] the bar menu above,
-  // [2] the submenu above.
-  QMenu* open[3] = {nullptr, nullptr, nullptr};
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const design::MenuSpec& entry = table[i];
+  std::vector<QMenu*> menus(table.size(), nullptr);  // the menu each entry opens
+  for (const design::MenuNode& node : design::MenuTree(table)) {
+    const design::MenuSpec& entry = table[node.entry];
     const QString caption = DesignText(entry.caption);
-    const bool opensSubmenu = i + 1 < table.size() && table[i + 1].level > entry.level;
+    const bool onBar = node.parent == design::kMenuBar;
+    QMenu* in = onBar ? nullptr : menus[node.parent];
     QAction* action = nullptr;
-    if (entry.level == 0) {
-      QMenu* menu = bar->addMenu(caption);
-      menu->setObjectName(QString::fromStdString(design::MenuName(entry)));
-      open[1] = menu;
-      action = menu->menuAction();
+    if (onBar) {
+      menus[node.entry] = bar->addMenu(caption);
+      menus[node.entry]->setObjectName(QString::fromStdString(design::MenuName(entry)));
+      action = menus[node.entry]->menuAction();
     } else if (entry.separator) {
-      action = open[entry.level]->addSeparator();
-    } else if (opensSubmenu) {
-      QMenu* submenu = open[entry.level]->addMenu(caption);
-      open[entry.level + 1] = submenu;
-      action = submenu->menuAction();
+      action = in->addSeparator();
+    } else if (node.opensMenu) {
+      menus[node.entry] = in->addMenu(caption);
+      action = menus[node.entry]->menuAction();
     } else {
-      action = open[entry.level]->addAction(caption);
+      action = in->addAction(caption);
     }
-    if (entry.level > 0) action->setObjectName(QString::fromStdString(design::MenuName(entry)));
+    if (!onBar) action->setObjectName(QString::fromStdString(design::MenuName(entry)));
     if (entry.shortcut.key != 0) {
       action->setShortcut(
           QKeySequence(QKeyCombination(entry.shortcut.ctrl ? Qt::ControlModifier : Qt::NoModifier,
                                        static_cast<Qt::Key>(entry.shortcut.key))));
     }
     action->setCheckable(entry.checkable);
-    // A hidden entry is never shown and its shortcut does nothing.
+    // A hidden action is never shown and its shortcut does nothing; its check mark stays.
     action->setVisible(entry.visible);
     actions_.emplace_back(design::MenuName(entry), action);
   }

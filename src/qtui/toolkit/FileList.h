@@ -33,7 +33,7 @@ class FileList : public SelectableList {
   // How many files matched at the last rebuild, those beyond the limit too.
   std::size_t matched() const { return shown_.sorted ? shown_.sorted->matched : 0; }
 
-  // Within a move the folder is read through this memory (none: read afresh).
+  // Within a move the folder is read through the move's readings (none: read afresh).
   void setMoveReadings(MoveReadings* move) { move_ = move; }
 
   // How many entries it shows at most; smaller in tests.

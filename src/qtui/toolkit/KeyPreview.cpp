@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "functionkeys/FunctionKeyUse.h"
+#include "qtui/toolkit/KeyCodes.h"
 
 namespace quandor::qtui {
 
@@ -16,11 +17,6 @@ KeyPreview::KeyPreview(QWidget* window, Handler handler)
 
 KeyPreview::~KeyPreview() { qApp->removeEventFilter(this); }
 
-int KeyPreview::FunctionKeyCode(int qtKey) {
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
-  return 0;
-}
-
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
@@ -30,12 +26,9 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   QWidget* focus = QApplication::focusWidget();
   if (widget != (focus ? focus : window_)) return false;
   auto* key = static_cast<QKeyEvent*>(event);
-  const int code = FunctionKeyCode(key->key());
-  if (code == 0) return false;
-  int shift = 0;
-  if (key->modifiers() & Qt::ShiftModifier) shift |= kShiftMask;
-  if (key->modifiers() & Qt::ControlModifier) shift |= kCtrlMask;
-  if (key->modifiers() & Qt::AltModifier) shift |= kAltMask;
+  const int code = KeyCodeOf(key->key());
+  if (code < kKeyF1 || code > kKeyF12) return false;
+  const int shift = ShiftOf(key->modifiers());
   if (type == QEvent::ShortcutOverride) {
     // Let the key come as a key press, where the window looks at it first.
     key->accept();

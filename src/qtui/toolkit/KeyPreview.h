@@ -19,9 +19,6 @@ class KeyPreview : public QObject {
   KeyPreview(QWidget* window, Handler handler);
   ~KeyPreview() override;
 
-  // The Win32 key code of a Qt key, for F1..F12; 0 for any other key.
-  static int FunctionKeyCode(int qtKey);
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -16,10 +16,6 @@ class PatternBox : public QLineEdit {
   std::function<void(int& KeyCode, int Shift)> onKeyDown;
   std::function<void(int& KeyAscii)> onKeyPress;
 
-  // The Win32 key code of a Qt key (0 when it has none), and the Win32 shift state.
-  static int KeyCodeOf(const QKeyEvent& event);
-  static int ShiftOf(const QKeyEvent& event);
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 };

@@ -2,6 +2,7 @@
 #include "winui/toolkit/Form.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "winui/toolkit/MessageLoop.h"
 
@@ -51,14 +52,16 @@ Form::~Form() {
 bool Form::Build(const design::WindowSpec& spec, const std::string& caption, HWND owner,
                  VolumeSource* volumes) {
   spec_ = &spec;
+  owner_ = owner;
   DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   if (spec.minButton) style |= WS_MINIMIZEBOX;
   if (spec.maxButton) style |= WS_MAXIMIZEBOX;
   DWORD exStyle = WS_EX_CONTROLPARENT;
   if (spec.frame == design::FrameStyle::FixedDialog) exStyle |= WS_EX_DLGMODALFRAME;
   HMENU bar = spec.menus.empty() ? nullptr : CreateMenu();
-  if (!CreateTop(caption, style, exStyle, spec.clientWidth, spec.clientHeight, bar, owner,
-                 ProgramIcon(GetSystemMetrics(SM_CXICON))))
+  // Windows keeps an owned window out of the task bar and above its owner.
+  if (!CreateTop(caption, style, exStyle, spec.clientWidth, spec.clientHeight, bar,
+                 spec.inTaskBar ? nullptr : owner, ProgramIcon(GetSystemMetrics(SM_CXICON))))
     return false;
   if (spec.frame == design::FrameStyle::FixedDialog) {
     SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, 0);  // a dialog frame shows no icon
@@ -66,15 +69,14 @@ bool Form::Build(const design::WindowSpec& spec, const std::string& caption, HWN
   }
   if (bar) BuildMenu(spec);
 
-  // Controls in tab order; those the design gives no tab place keep their table order after.
-  std::vector<design::ControlSpec> controls = design::Expand(spec.controls);
-  std::stable_sort(controls.begin(), controls.end(),
-                   [](const design::ControlSpec& a, const design::ControlSpec& b) {
-                     const int ta = a.tab < 0 ? 1 << 20 : a.tab;
-                     const int tb = b.tab < 0 ? 1 << 20 : b.tab;
-                     return ta < tb;
-                   });
-  for (const design::ControlSpec& control : controls) {
+  if (spec.keyPreview) {
+    SetKeyPreview(hwnd(), [this](int& keyCode, int shift) { OnPreviewKey(keyCode, shift); });
+  }
+
+  // Created in tab order: the dialog keys move through the controls in creation order.
+  const std::vector<design::ControlSpec> controls = design::Expand(spec.controls);
+  for (const std::size_t i : design::TabOrder(controls)) {
+    const design::ControlSpec& control = controls[i];
     if (control.kind == Kind::Line) {
       lines_.push_back({design::ControlName(control), control.ends,
                         ColourOf(control.fore, COLOR_WINDOWTEXT), control.lineWidth});
@@ -142,37 +144,27 @@ Control* Form::Make(const design::ControlSpec& spec, VolumeSource* volumes) {
 
 void Form::BuildMenu(const design::WindowSpec& spec) {
   HMENU bar = GetMenu(hwnd());
-  HMENU menu = nullptr;     // the menu of the last level-0 entry
-  HMENU submenu = nullptr;  // the submenu of the last level-1 entry
-  int id = kFirstMenuId;
-  for (const design::MenuSpec& entry : spec.menus) {
-    ++id;
+  std::vector<HMENU> menus(spec.menus.size(), nullptr);  // the menu each entry opens
+  for (const design::MenuNode& node : design::MenuTree(spec.menus)) {
+    const design::MenuSpec& entry = spec.menus[node.entry];
+    const int id = kFirstMenuId + 1 + static_cast<int>(node.entry);
+    if (entry.checkable) marks_[design::MenuName(entry)] = false;
     // A hidden entry is not in the menu at all, so its shortcut does nothing either.
-    if (!entry.visible) continue;
+    if (!node.shown) continue;
     menu_[id] = {std::string(entry.name), entry.index};
     std::string text(entry.caption);
     const std::string shortcut = design::ShortcutText(entry.shortcut);
     if (!shortcut.empty()) text += "\t" + shortcut;
     const std::wstring wide = Wide(text);
-    const auto uid = static_cast<UINT_PTR>(id);
-    if (entry.level == 0) {
-      menu = CreatePopupMenu();
-      AppendMenuW(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(menu), wide.c_str());
-      submenu = nullptr;
-    } else if (entry.level == 1 && menu) {
-      // An entry with items of level 2 after it opens a submenu.
-      const auto next = &entry + 1;
-      const bool opens = next != spec.menus.data() + spec.menus.size() && next->level == 2;
-      if (entry.separator) {
-        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-      } else if (opens) {
-        submenu = CreatePopupMenu();
-        AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu), wide.c_str());
-      } else {
-        AppendMenuW(menu, MF_STRING, uid, wide.c_str());
-      }
-    } else if (entry.level == 2 && submenu) {
-      AppendMenuW(submenu, entry.separator ? MF_SEPARATOR : MF_STRING, uid, wide.c_str());
+    HMENU in = node.parent == design::kMenuBar ? bar : menus[node.parent];
+    if (entry.separator) {
+      AppendMenuW(in, MF_SEPARATOR, 0, nullptr);
+    } else if (node.opensMenu) {
+      menus[node.entry] = CreatePopupMenu();
+      AppendMenuW(in, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(menus[node.entry]),
+                  wide.c_str());
+    } else {
+      AppendMenuW(in, MF_STRING, static_cast<UINT_PTR>(id), wide.c_str());
     }
     if (entry.shortcut.key != 0) {
       shortcuts_.push_back(ACCEL{static_cast<BYTE>(FVIRTKEY | (entry.shortcut.ctrl ? FCONTROL : 0)),
@@ -190,6 +182,25 @@ int Form::MenuCommand(const std::string& name) const {
     if (design::MemberName(entry.name, entry.index) == name) return id;
   }
   return 0;
+}
+
+bool Form::Checked(const std::string& name) const {
+  const auto it = marks_.find(name);
+  return it != marks_.end() && it->second;
+}
+
+void Form::SetChecked(const std::string& name, bool on) {
+  const auto it = marks_.find(name);
+  if (it == marks_.end()) return;
+  it->second = on;
+  if (const int id = MenuCommand(name)) {
+    CheckMenuItem(GetMenu(hwnd()), static_cast<UINT>(id),
+                  MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+  }
+}
+
+void Form::PlaceAsDesigned() {
+  CentreOver(spec_->placement == design::Placement::CentreOwner ? owner_ : nullptr);
 }
 
 void Form::OnMenuCommand(int id) {

@@ -1,8 +1,9 @@
 #pragma once
 // SPDX-License-Identifier: MIT
 // A window built from its design table: the frame, the menu bar and every control, created
-// in tab order so that the dialog keys move through them as designed. Lines are drawn by the
-// window itself; everything else is a Win32 control.
+// in tab order so that the dialog keys move through them as designed, the key preview where
+// the design turns it on, the place it opens at. Lines are drawn by the window itself;
+// everything else is a Win32 control.
 #include <map>
 #include <memory>
 #include <string>
@@ -59,15 +60,24 @@ class Form : public Window {
   const design::WindowSpec& Spec() const { return *spec_; }
   // The command id of a menu entry ("mnu1(6)"), 0 when it is not in the menu bar.
   int MenuCommand(const std::string& name) const;
+  // The check mark of a checkable menu entry ("mnu2(2)"), kept for a hidden entry too.
+  bool Checked(const std::string& name) const;
+  void SetChecked(const std::string& name, bool on);
 
  protected:
-  // Builds the window hidden. caption: the window's caption; owner: the window it belongs to
-  // (a window that is not in the task bar always has one); volumes: for the drive and folder
-  // lists.
+  // Builds the window hidden. caption: the window's caption (design::WindowCaption); owner: the
+  // window it opens over (a window that is not in the task bar belongs to it); volumes: for
+  // the drive and folder lists.
   bool Build(const design::WindowSpec& spec, const std::string& caption, HWND owner,
              VolumeSource* volumes);
+  // Places the window where the design opens it: centred on the screen or over its owner.
+  void PlaceAsDesigned();
+  HWND Owner() const { return owner_; }
   // A menu command, with the entry it belongs to.
   virtual void OnMenu(const MenuEntry& /*entry*/) {}
+  // The window's key-down handling, which sees F1..F12 first where the design gives the
+  // window a key preview (see MessageLoop).
+  virtual void OnPreviewKey(int& /*keyCode*/, int /*shift*/) {}
   void OnMenuCommand(int id) override;
   void OnPaint(HDC dc) override;
   // Enter and Esc by the buttons' roles, and Enter on a focused button presses it.
@@ -81,10 +91,12 @@ class Form : public Window {
   Control* Add(Args&&... args);
 
   const design::WindowSpec* spec_ = nullptr;
+  HWND owner_ = nullptr;
   std::vector<std::unique_ptr<Control>> owned_;
   std::map<std::string, Control*> controls_;
   std::vector<DrawnLine> lines_;
   std::map<int, MenuEntry> menu_;
+  std::map<std::string, bool> marks_;  // the checkable entries' check marks, by name
   std::vector<ACCEL> shortcuts_;
   HACCEL accelerators_ = nullptr;
   Tooltips tips_;
