@@ -172,17 +172,4 @@ FolderRows OpenFolderRows(std::string_view path, VolumeSource* volumes, MoveRead
   return rows;
 }
 
-FolderView OpenFolder(std::string_view path, VolumeSource* volumes, MoveReadings* move,
-                      PathStyle style) {
-  FolderRows rows = OpenFolderRows(path, volumes, move, style);
-  FolderView view;
-  view.error = std::move(rows.error);
-  view.folder = std::move(rows.folder);
-  if (view.error) return view;
-  view.subfolders.reserve(rows.places.size());
-  for (const std::size_t place : rows.places)
-    view.subfolders.push_back(rows.contents->folders[place]);
-  return view;
-}
-
 }  // namespace quandor

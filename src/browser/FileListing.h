@@ -34,7 +34,9 @@ FileListing ListFilesForSpec(std::string_view spec, std::size_t limit = kMaxList
                              PathStyle style = platform::NativePathStyle());
 
 // The same without copying a name: the folder's reading and the places of the names in it.
-// Within a move, the same folder and pattern give the same `sorted` again.
+// Within a move, the same folder and pattern give the same `sorted` again. ListFilesForSpec
+// is this with the names taken out, for a list that holds its own copies (the Win32 list
+// box); the Qt list shows the reading itself.
 struct FileMatches {
   ListError error;
   std::string folder;
@@ -55,14 +57,8 @@ std::vector<std::string> TakeNamesOf(FileMatches& matches);
 // What those names were when the folder was read, by their rows.
 ListedOrigins OriginsOf(const FileMatches& matches);
 
-struct FolderView {
-  ListError error;
-  std::string folder;                   // normalized
-  std::vector<std::string> subfolders;  // by CompareNames
-};
-
-// The same for a list that shows the reading itself: no name is copied. `places` are those of
-// the sub-folders in `contents->folders`, by CompareNames.
+// What the folder list shows of a folder: the reading itself, no name copied. `places` are
+// those of the sub-folders in `contents->folders`, by CompareNames.
 struct FolderRows {
   ListError error;
   std::string folder;  // normalized
@@ -74,8 +70,6 @@ struct FolderRows {
 // `volumes` knows and can read, and readable itself. The drive check goes through `volumes`
 // so a test can make a drive unreadable; null skips it. Within a move the folder is read
 // through `move` (null: read afresh).
-FolderView OpenFolder(std::string_view path, VolumeSource* volumes, MoveReadings* move = nullptr,
-                      PathStyle style = platform::NativePathStyle());
 FolderRows OpenFolderRows(std::string_view path, VolumeSource* volumes,
                           MoveReadings* move = nullptr,
                           PathStyle style = platform::NativePathStyle());

@@ -150,6 +150,19 @@ TEST(TakeNamesOfTest, CopiesWhileTheMoveMayStillHandOutTheReadingAndMovesOnceItC
   EXPECT_TRUE(alone.contents->files[alone.sorted->places[0]].empty());
 }
 
+// The folder list's rows with the names of their sub-folders, for the checks below.
+struct FolderView {
+  ListError error;
+  std::string folder;
+  std::vector<std::string> subfolders;
+};
+FolderView OpenFolder(std::string_view path, VolumeSource* volumes) {
+  const FolderRows rows = OpenFolderRows(path, volumes);
+  FolderView view{rows.error, rows.folder, {}};
+  for (const std::size_t place : rows.places) view.subfolders.push_back(rows.contents->folders[place]);
+  return view;
+}
+
 TEST(OpenFolderTest, GivesTheNormalizedFolderAndItsVisibleSubfolders) {
   TempDir dir;
   dir.Write("Beta/x");
