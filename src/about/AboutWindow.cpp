@@ -5,8 +5,8 @@
 
 namespace quandor {
 
-AboutWindow::AboutWindow(const SharedState& state, MessageBoxService& messages,
-                         Launcher& launcher, SysInfoSystem* system, AboutView& view)
+AboutWindow::AboutWindow(const SharedState& state, MessageBoxService& messages, Launcher& launcher,
+                         SysInfoSystem* system, AboutView& view)
     : state_(state),
       messages_(messages),
       launcher_(launcher),

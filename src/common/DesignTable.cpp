@@ -137,8 +137,8 @@ std::vector<MenuNode> MenuTree(std::span<const MenuSpec> table) {
     const auto level = static_cast<std::size_t>(std::max(entry.level, 0));
     if (level >= open.size()) continue;
     open.resize(level + 1);
-    const bool opens =
-        level == 0 || (!entry.separator && i + 1 < table.size() && table[i + 1].level > entry.level);
+    const bool opens = level == 0 || (!entry.separator && i + 1 < table.size() &&
+                                      table[i + 1].level > entry.level);
     const MenuNode node{i, open[level].entry, opens, open[level].shown && entry.visible};
     tree.push_back(node);
     if (opens) open.push_back({i, node.shown});

@@ -16,8 +16,8 @@ class frmAbout : public Form, public AboutView, public AboutWindow {
  public:
   // owner: the window it opens centred over (and that it keeps out of the task bar with).
   // system: where StartSysInfo looks (null: the real registry and search path).
-  frmAbout(const SharedState& state, MessageBoxService& messageBox, Launcher& launcher,
-           HWND owner, SysInfoSystem* system = nullptr);
+  frmAbout(const SharedState& state, MessageBoxService& messageBox, Launcher& launcher, HWND owner,
+           SysInfoSystem* system = nullptr);
 
   // Runs the load, shows the window modally and returns when it has closed.
   void ShowModal();

@@ -159,7 +159,8 @@ struct FolderView {
 FolderView OpenFolder(std::string_view path, VolumeSource* volumes) {
   const FolderRows rows = OpenFolderRows(path, volumes);
   FolderView view{rows.error, rows.folder, {}};
-  for (const std::size_t place : rows.places) view.subfolders.push_back(rows.contents->folders[place]);
+  for (const std::size_t place : rows.places)
+    view.subfolders.push_back(rows.contents->folders[place]);
   return view;
 }
 

@@ -61,14 +61,14 @@ std::vector<Node> Tree(std::span<const MenuSpec> table) {
   std::vector<Node> nodes;
   for (const MenuNode& n : MenuTree(table)) {
     nodes.push_back({MenuName(table[n.entry]),
-                     n.parent == kMenuBar ? "" : MenuName(table[n.parent]), n.opensMenu,
-                     n.shown});
+                     n.parent == kMenuBar ? "" : MenuName(table[n.parent]), n.opensMenu, n.shown});
   }
   return nodes;
 }
 
 void PrintTo(const Node& n, std::ostream* out) {
-  *out << n.name << " in " << n.parent << (n.opensMenu ? " opens" : "") << (n.shown ? "" : " hidden");
+  *out << n.name << " in " << n.parent << (n.opensMenu ? " opens" : "")
+       << (n.shown ? "" : " hidden");
 }
 
 TEST(MenuTree, EachEntryInTheMenuAboveItAndWhatAHiddenMenuHolds) {

@@ -18,8 +18,7 @@ using test::ShownBox;
 class AboutTest : public testing::Test {
  protected:
   std::unique_ptr<winui::frmAbout> Open() {
-    return std::make_unique<winui::frmAbout>(t_.state, t_.messages, t_.launcher, nullptr,
-                                             &system_);
+    return std::make_unique<winui::frmAbout>(t_.state, t_.messages, t_.launcher, nullptr, &system_);
   }
   test::WinEnvironment t_;
   test::ScriptedSysInfoSystem system_;
