@@ -10,6 +10,7 @@
 
 #include "WinFixture.h"
 #include "common/DesignTable.h"
+#include "support/TestDesign.h"
 #include "winui/toolkit/Form.h"
 
 namespace quandor {
@@ -17,33 +18,8 @@ namespace {
 
 using namespace design;
 
-constexpr ControlSpec kControls[] = {
-    Control(Kind::Button, "noPlace").Text("a").At({120, 120, 900, 360}),
-    Control(Kind::Button, "second").Text("b").At({120, 600, 900, 360}).Tab(4),
-    Control(Kind::Label, "caption").Text("c").At({1200, 120, 900, 240}).Tab(0),
-    Control(Kind::Button, "first").Text("d").At({120, 1080, 900, 360}).Tab(1),
-};
-
-constexpr MenuSpec kMenus[] = {
-    Menu("bar", 0, 0, "&File"),
-    Menu("item", 0, 1, "&Shown").Checkable(),
-    Menu("item", 1, 1, "Hidden").Checkable().Hidden(),
-    Menu("item", 2, 1, "&Quit").Key('Q'),
-};
-
-constexpr WindowSpec Spec(bool keyPreview, bool inTaskBar, Placement placement) {
-  return {.name = "frmTest",
-          .caption = "test",
-          .clientWidth = 3000,
-          .clientHeight = 1800,
-          .keyPreview = keyPreview,
-          .inTaskBar = inTaskBar,
-          .placement = placement,
-          .controls = kControls,
-          .menus = kMenus};
-}
-constexpr WindowSpec kOwned = Spec(true, false, Placement::CentreOwner);
-constexpr WindowSpec kOnItsOwn = Spec(false, true, Placement::CentreScreen);
+using test::kTestDialog;
+using test::kTestMain;
 
 class TestForm : public winui::Form {
  public:
@@ -67,18 +43,19 @@ POINT Centre(HWND window) {
 }
 
 TEST(DesignedForm, ControlsAreCreatedInTabOrderThoseWithoutAPlaceLast) {
-  const TestForm form(kOnItsOwn, nullptr);
+  const TestForm form(kTestMain, nullptr);
   std::vector<HWND> created;
   for (HWND child = GetWindow(form.hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     created.push_back(child);
   const std::vector<HWND> expected = {
       form.Get<winui::Control>("caption")->hwnd(), form.Get<winui::Control>("first")->hwnd(),
-      form.Get<winui::Control>("second")->hwnd(), form.Get<winui::Control>("noPlace")->hwnd()};
+      form.Get<winui::Control>("second")->hwnd(), form.Get<winui::Control>("noPlaceA")->hwnd(),
+      form.Get<winui::Control>("noPlaceB")->hwnd()};
   EXPECT_EQ(created, expected);
 }
 
 TEST(DesignedForm, AHiddenEntryIsNotInTheMenuButKeepsItsMark) {
-  TestForm form(kOnItsOwn, nullptr);
+  TestForm form(kTestMain, nullptr);
   HMENU file = GetSubMenu(GetMenu(form.hwnd()), 0);
   ASSERT_EQ(GetMenuItemCount(file), 2);
   EXPECT_EQ(form.MenuCommand("item(1)"), 0);
@@ -95,7 +72,7 @@ TEST(DesignedForm, AHiddenEntryIsNotInTheMenuButKeepsItsMark) {
 }
 
 TEST(DesignedForm, KeyPreviewPlaceAndTaskBarFollowTheTable) {
-  TestForm owner(kOnItsOwn, nullptr);
+  TestForm owner(kTestMain, nullptr);
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
   GetMonitorInfoW(MonitorFromWindow(owner.hwnd(), MONITOR_DEFAULTTOPRIMARY), &monitor);
@@ -108,7 +85,7 @@ TEST(DesignedForm, KeyPreviewPlaceAndTaskBarFollowTheTable) {
   EXPECT_TRUE(owner.previewed.empty());
 
   SetWindowPos(owner.hwnd(), nullptr, 10, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  TestForm owned(kOwned, owner.hwnd());
+  TestForm owned(kTestDialog, owner.hwnd());
   EXPECT_EQ(GetWindow(owned.hwnd(), GW_OWNER), owner.hwnd());
   EXPECT_NEAR(Centre(owned.hwnd()).x, Centre(owner.hwnd()).x, 1);
   EXPECT_NEAR(Centre(owned.hwnd()).y, Centre(owner.hwnd()).y, 1);

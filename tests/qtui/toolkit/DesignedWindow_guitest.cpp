@@ -14,44 +14,18 @@
 #include "common/DesignTable.h"
 #include "qtui/toolkit/DesignedControls.h"
 #include "qtui/toolkit/DesignedWindow.h"
+#include "support/TestDesign.h"
 
 namespace quandor::qtui {
 namespace {
 
-using namespace design;
-
-constexpr ControlSpec kControls[] = {
-    Control(Kind::Button, "noPlaceA").Text("a").At({120, 120, 900, 360}),
-    Control(Kind::Button, "second").Text("b").At({120, 600, 900, 360}).Tab(4),
-    Control(Kind::Label, "caption").Text("c").At({1200, 120, 900, 240}).Tab(0),
-    Control(Kind::Button, "noPlaceB").Text("d").At({120, 1080, 900, 360}),
-    Control(Kind::Button, "first").Text("e").At({120, 1560, 900, 360}).Tab(1),
-};
-
-constexpr WindowSpec Spec(bool keyPreview, bool inTaskBar, Placement placement, FrameStyle frame,
-                          bool afterTitle) {
-  return {.name = "frmTest",
-          .caption = "のテスト",
-          .captionAfterTitle = afterTitle,
-          .clientWidth = 3000,
-          .clientHeight = 2400,
-          .frame = frame,
-          .maxButton = frame == FrameStyle::FixedSingle,
-          .keyPreview = keyPreview,
-          .inTaskBar = inTaskBar,
-          .placement = placement,
-          .controls = kControls,
-          .menus = {}};
-}
-constexpr WindowSpec kOwned =
-    Spec(true, false, Placement::CentreOwner, FrameStyle::FixedDialog, true);
-constexpr WindowSpec kOnItsOwn =
-    Spec(false, true, Placement::CentreScreen, FrameStyle::FixedSingle, false);
+using test::kTestDialog;
+using test::kTestMain;
 
 struct TestWindow {
   QDialog window;
   std::vector<int> previewed;
-  TestWindow(const WindowSpec& spec, QWidget* owner) {
+  TestWindow(const design::WindowSpec& spec, QWidget* owner) {
     FrameAsDesigned(window, spec);
     window.setFixedSize(200, 160);
     DesignedControls controls(&window, spec.controls);
@@ -64,7 +38,7 @@ struct TestWindow {
 };
 
 TEST(DesignedWindow, FlagsAndCaptionAsTheTableHasThem) {
-  TestWindow single(kOnItsOwn, nullptr);
+  TestWindow single(kTestMain, nullptr);
   EXPECT_EQ(single.window.objectName(), "frmTest");
   EXPECT_EQ(single.window.windowTitle().toStdString(), "のテスト");
   Qt::WindowFlags flags = single.window.windowFlags();
@@ -74,7 +48,7 @@ TEST(DesignedWindow, FlagsAndCaptionAsTheTableHasThem) {
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(flags & Qt::CustomizeWindowHint);
 
-  TestWindow dialog(kOwned, &single.window);
+  TestWindow dialog(kTestDialog, &single.window);
   EXPECT_EQ(dialog.window.windowTitle().toStdString(), "Quandorのテスト");
   flags = dialog.window.windowFlags();
   EXPECT_FALSE(flags & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
@@ -82,7 +56,7 @@ TEST(DesignedWindow, FlagsAndCaptionAsTheTableHasThem) {
 }
 
 TEST(DesignedWindow, KeyPreviewPlaceAndOwnerFollowTheTable) {
-  TestWindow owner(kOnItsOwn, nullptr);
+  TestWindow owner(kTestMain, nullptr);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   QPoint offset = owner.window.frameGeometry().center() - screen.center();
   EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
@@ -91,7 +65,7 @@ TEST(DesignedWindow, KeyPreviewPlaceAndOwnerFollowTheTable) {
   EXPECT_TRUE(owner.previewed.empty());
 
   owner.window.move(10, 20);
-  TestWindow owned(kOwned, owner.Child("first"));  // any widget of the owner's window
+  TestWindow owned(kTestDialog, owner.Child("first"));  // any widget of the owner's window
   EXPECT_EQ(owned.window.windowHandle()->transientParent(), owner.window.windowHandle());
   offset = owned.window.frameGeometry().center() - owner.window.frameGeometry().center();
   EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
@@ -101,7 +75,7 @@ TEST(DesignedWindow, KeyPreviewPlaceAndOwnerFollowTheTable) {
 }
 
 TEST(DesignedWindow, FocusGoesByTabPlacesThenThroughTheControlsWithoutOne) {
-  TestWindow w(kOnItsOwn, nullptr);
+  TestWindow w(kTestMain, nullptr);
   QWidget* focus = w.Child("first");
   std::vector<std::string> seen;
   for (int i = 0; i < 5; ++i) {
