@@ -42,12 +42,12 @@ TEST(FileListTest, NestedRebuildsOfOneMoveShowTheirOwnNamesAndTheLastIsKeptAfter
   test::TempDir temp;
   const std::string a = "a-name-longer-than-sixteen.txt", b = "b-name-longer-than-sixteen.doc";
   for (const std::string& name : {b, a}) temp.Write(name);
-  MoveReadings memory;
+  MoveReadings readings;
   FileList list;
-  list.setMoveReadings(&memory);
+  list.setMoveReadings(&readings);
   const auto row = [&](int r) { return list.model()->index(r, 0).data().toString().toStdString(); };
   {
-    const MoveReadings::Remembering move(memory);
+    const MoveReadings::Remembering move(readings);
     ASSERT_FALSE(list.setSpec(temp.str() + "/*.txt"));
     EXPECT_EQ(list.count(), 1);
     EXPECT_EQ(row(0), a);
@@ -66,7 +66,7 @@ TEST(FileListTest, NestedRebuildsOfOneMoveShowTheirOwnNamesAndTheLastIsKeptAfter
   // The next move reads the folder afresh.
   temp.Write("c.txt");
   {
-    const MoveReadings::Remembering move(memory);
+    const MoveReadings::Remembering move(readings);
     ASSERT_FALSE(list.setSpec(temp.str() + "/*.txt"));
   }
   EXPECT_EQ(list.entries(), (std::vector<std::string>{a, "c.txt"}));
