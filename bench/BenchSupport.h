@@ -10,6 +10,7 @@
 #include <mntent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -377,6 +378,17 @@ inline FolderRead ReadFolder(const fs::path& folder) {
   }
   ::closedir(dir);
   return read;
+}
+
+// Puts the first `limit` names in order (case ignored) at the front, as a list shows them:
+// nth_element picks them, only they are sorted.
+inline void SortShown(std::vector<std::string>& names, std::size_t limit) {
+  const auto less = [](const std::string& a, const std::string& b) {
+    return ::strcasecmp(a.c_str(), b.c_str()) < 0;
+  };
+  const std::size_t shown = std::min(names.size(), limit);
+  if (shown < names.size()) std::nth_element(names.begin(), names.begin() + shown, names.end(), less);
+  std::sort(names.begin(), names.begin() + shown, less);
 }
 
 // One read of the mount table, as a program that lists the drives makes: each mount's folder

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The browser's large-folder work, each against its floor in the same run. Every floor ends
-// as the program does, with a bare list view of the same size showing as many rows (one
+// The browser's large-folder work, each against its floor in the same run. Every floor does
+// what the program must: it reads, matches, puts the names shown in order (case ignored) and
+// ends as the program does, with bare list views of the same size showing as many rows (one
 // model reset, then painted; bench/BareWindow.h); the moves are also set against the
 // plainest floor, the read (and match) alone:
 //   rebuild KIND N      Enter in the pattern box ("*.txt") over N files named KIND
@@ -101,6 +102,7 @@ int Rebuild(bench::WindowWorld& world, bench::Names kind, std::size_t count) {
                             }
                             matched = names.size();
                             const std::size_t shown = std::min(matched, quandor::kMaxListEntries);
+                            bench::SortShown(names, shown);
                             bare->Show(std::vector<std::string>(
                                            std::make_move_iterator(names.begin()),
                                            std::make_move_iterator(names.begin() + shown)),
@@ -115,7 +117,7 @@ int Rebuild(bench::WindowWorld& world, bench::Names kind, std::size_t count) {
                           }};
   const bench::Result r = bench::Compare(bench::Rounds(), program, {floor, plain});
   bench::Report(std::string("rebuild file list, ") + bench::NamesLabel(kind), count, r,
-                {"readdir + match + rows", "readdir + match"});
+                {"readdir + match + order + rows", "readdir + match"});
   if (static_cast<std::size_t>(w->File1->count()) != std::min<std::size_t>(matched, 32767)) {
     std::printf("  (the file list shows %d of %zu matching files)\n", w->File1->count(), matched);
   }
@@ -157,7 +159,8 @@ int Change(bench::WindowWorld& world, const bench::fs::path& folder, std::size_t
     bench::FolderRead read = bench::ReadFolder(shown);
     std::vector<std::string> rows = ChainOf(shown);
     const std::size_t chainAndFolders = rows.size() + read.folders.size();
-    std::sort(read.folders.begin(), read.folders.end());
+    bench::SortShown(read.folders, read.folders.size());
+    bench::SortShown(read.files, quandor::kMaxListEntries);
     rows.insert(rows.end(), std::make_move_iterator(read.folders.begin()),
                 std::make_move_iterator(read.folders.end()));
     bare.folders->Show(std::move(rows), chainAndFolders);
@@ -169,7 +172,7 @@ int Change(bench::WindowWorld& world, const bench::fs::path& folder, std::size_t
   const bench::Step plain{nullptr, [&] { bench::ReadFolder(folder); }};
   const bench::Result r = bench::Compare(bench::Rounds(), program, {floor, plain});
   bench::Report(subfolders ? "folder of sub-folders shown" : "folder change, files", count, r,
-                {"mounts + 1 read + 3 controls", "one read"});
+                {"mounts+read+order+3 controls", "one read"});
   return 0;
 }
 
@@ -227,7 +230,7 @@ int AddAll(bench::WindowWorld& world, std::size_t count, bool full) {
                           }};
   const bench::Result r = bench::Compare(bench::Rounds(), program, {floor});
   bench::Report(full ? "add all into a full list" : "add all into an empty list", listed, r,
-                {"join + sorted merge + rows"});
+                {"join + look-up, merge if new"});
   if (static_cast<std::size_t>(w->lstFileList->count()) != listed) {
     std::printf("  (the chosen-files list holds %d of %zu files)\n", w->lstFileList->count(),
                 listed);
