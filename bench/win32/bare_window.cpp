@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The yardstick for Quandor.exe's start: a bare Win32 window with as many controls of the
 // same kinds, at the same places, with the program's manifest, that lists what the program
-// lists at its start in the current folder: the folder's files (up to the list's limit) in
-// the file list, the chain of folders down to it and its sub-folders in the folder list, its
-// drive in the drive list. Nothing else behind it: no settings, no name order, no checks.
+// lists at its start in the current folder: the folder's files (up to the list's limit, in
+// order, case ignored) in the file list, the chain of folders down to it and its sub-folders
+// in the folder list, its drive in the drive list. Nothing else behind it: no settings, no
+// checks.
 #include "winui/toolkit/Win32.h"
 
 #include <commctrl.h>
@@ -110,6 +111,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     at = end + 1;
   }
   ReadCurrentFolder(fileNames, folderRows);
+  // The names shown in order, case ignored, as the program shows them.
+  const auto less = [](const std::wstring& a, const std::wstring& b) {
+    return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_LESS_THAN;
+  };
+  const std::size_t shown = std::min<std::size_t>(fileNames.size(), 32767);
+  if (shown < fileNames.size()) {
+    std::nth_element(fileNames.begin(), fileNames.begin() + shown, fileNames.end(), less);
+  }
+  std::sort(fileNames.begin(), fileNames.begin() + shown, less);
   if (files) Fill(files, LB_ADDSTRING, fileNames, 32767);
   if (folders) Fill(folders, LB_ADDSTRING, folderRows, folderRows.size());
   if (drives && !path.empty()) Fill(drives, CB_ADDSTRING, {path.substr(0, 2)}, 1);
