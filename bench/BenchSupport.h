@@ -10,6 +10,8 @@
 #include <mntent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <strings.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -59,6 +61,21 @@ inline double PeakMiB() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+// The process's resident memory now (VmRSS), 0 where the system keeps no such figure.
+inline double ResidentMiB() {
+  double mib = 0;
+  if (FILE* status = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    long kib = -1;
+    while (kib < 0 && std::fgets(line, sizeof line, status)) {
+      if (std::sscanf(line, "VmRSS: %ld kB", &kib) != 1) kib = -1;
+    }
+    std::fclose(status);
+    if (kib >= 0) mib = static_cast<double>(kib) / 1024.0;
+  }
+  return mib;
+}
+
 // Lets the peak count again from what is resident now (Linux 4.0 and later).
 inline void ResetPeak() {
   const int fd = ::open("/proc/self/clear_refs", O_WRONLY | O_CLOEXEC);
@@ -83,15 +100,12 @@ struct Step {
   asm volatile("" ::: "memory");  // not a tail call, so the frame stays on the stack
 }
 
-// One run: its time, and the peak memory while it ran raised into `peakMiB`.
-inline double TimeOnce(const Step& step, double& peakMiB) {
+// One run: its time.
+inline double TimeOnce(const Step& step) {
   if (step.prepare) step.prepare();
-  ResetPeak();
   const auto start = Clock::now();
   TimedRun(step);
-  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  peakMiB = std::max(peakMiB, PeakMiB());
-  return ms;
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 struct Result {
@@ -99,8 +113,8 @@ struct Result {
   std::vector<double> floors;  // median time of each floor
   // Per floor, the program's time over the floor's in each round: median and range.
   std::vector<double> ratios, lowest, highest;
-  // The process's peak resident memory while the program ran and while each floor ran; what
-  // was resident before (the benchmark's own folders and names, the window) counts in both.
+  // What the program and each floor raised the resident memory by at their peak, each
+  // measured in a process of its own (MemoryOfSteps).
   double peakMiB = 0;
   std::vector<double> floorPeakMiB;
 };
@@ -117,27 +131,90 @@ inline int Rounds() {
 // of program and floors in turn, so a change in the machine's load falls on both alike. Each
 // round gives one ratio per floor; the report shows their median and range.
 // With $QUANDOR_BENCH_PROFILE=program only the program runs, for a profiler to watch.
+// ---- Memory, one process a step --------------------------------------------------------
+
+// Run with $QUANDOR_BENCH_STEP=k, a benchmark program does its setup as always, then only
+// step k (0 the program, 1.. the floors) once, prints how far the step raised the resident
+// memory above what was resident before it and ends. So neither side's memory holds the
+// other's: a floor's figure has no program window's rows in it, nor the program's a floor's.
+inline void MeasureOneStepAndExit(const Step& step) {
+  ::malloc_trim(0);
+  const double before = ResidentMiB();
+  ResetPeak();
+  if (step.prepare) step.prepare();
+  TimedRun(step);
+  std::printf("QUANDOR_STEP_MIB %.1f\n", std::max(0.0, PeakMiB() - before));
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+// This program again, with the same arguments, measuring step `index` alone; -1 when that
+// run gave no figure.
+inline double MemoryOfStep(int index) {
+  std::vector<std::string> args;
+  if (FILE* cmdline = std::fopen("/proc/self/cmdline", "r")) {
+    std::string arg;
+    for (int c; (c = std::fgetc(cmdline)) != EOF;) {
+      if (c == 0) {
+        args.push_back(arg);
+        arg.clear();
+      } else {
+        arg.push_back(static_cast<char>(c));
+      }
+    }
+    std::fclose(cmdline);
+  }
+  if (args.empty()) return -1;
+  int out[2];
+  if (::pipe(out) != 0) return -1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(out[1], STDOUT_FILENO);
+    ::close(out[0]);
+    ::close(out[1]);
+    ::setenv("QUANDOR_BENCH_STEP", std::to_string(index).c_str(), 1);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    ::execv("/proc/self/exe", argv.data());
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  std::string text;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  ::close(out[0]);
+  int status = 0;
+  if (child > 0) ::waitpid(child, &status, 0);
+  const std::size_t at = text.find("QUANDOR_STEP_MIB ");
+  return at == std::string::npos ? -1 : std::atof(text.c_str() + at + 17);
+}
+
 inline Result Compare(int runs, const Step& program, const std::vector<Step>& floors) {
+  if (const char* step = std::getenv("QUANDOR_BENCH_STEP")) {
+    const int index = std::atoi(step);
+    MeasureOneStepAndExit(index == 0 ? program : floors.at(static_cast<std::size_t>(index - 1)));
+  }
   const char* only = std::getenv("QUANDOR_BENCH_PROFILE");
   const bool programOnly = only && std::strcmp(only, "program") == 0;
   Result result;
   result.floorPeakMiB.assign(floors.size(), 0.0);
   ::malloc_trim(0);  // what the setup freed is not counted as resident
   if (programOnly) {
-    for (int i = 0; i < runs; ++i) TimeOnce(program, result.peakMiB);
+    for (int i = 0; i < runs; ++i) TimeOnce(program);
     runs = 0;
   }
   for (std::size_t f = 0; f < floors.size() && !programOnly; ++f) {
-    TimeOnce(floors[f], result.floorPeakMiB[f]);
+    TimeOnce(floors[f]);
   }
-  if (!programOnly) TimeOnce(program, result.peakMiB);
+  if (!programOnly) TimeOnce(program);
   std::vector<double> programTimes;
   std::vector<std::vector<double>> floorTimes(floors.size()), ratios(floors.size());
   for (int i = 0; i < runs; ++i) {
-    const double ms = TimeOnce(program, result.peakMiB);
+    const double ms = TimeOnce(program);
     programTimes.push_back(ms);
     for (std::size_t f = 0; f < floors.size(); ++f) {
-      const double floorMs = TimeOnce(floors[f], result.floorPeakMiB[f]);
+      const double floorMs = TimeOnce(floors[f]);
       floorTimes[f].push_back(floorMs);
       ratios[f].push_back(floorMs > 0 ? ms / floorMs : 0.0);
     }
@@ -149,6 +226,12 @@ inline Result Compare(int runs, const Step& program, const std::vector<Step>& fl
     const auto [low, high] = std::minmax_element(ratios[f].begin(), ratios[f].end());
     result.lowest.push_back(low == ratios[f].end() ? 0.0 : *low);
     result.highest.push_back(high == ratios[f].end() ? 0.0 : *high);
+  }
+  if (!programOnly) {
+    result.peakMiB = MemoryOfStep(0);
+    for (std::size_t f = 0; f < floors.size(); ++f) {
+      result.floorPeakMiB[f] = MemoryOfStep(static_cast<int>(f + 1));
+    }
   }
   return result;
 }
@@ -169,7 +252,7 @@ inline void Report(const std::string& work, std::size_t entries, const Result& r
 
 inline void Header() {
   std::printf("%-34s %9s %11s %11s  %-30s %7s %-11s %8s %8s\n", "work", "entries", "program ms",
-              "floor ms", "floor", "ratio", "range", "peak MiB", "floor MiB");
+              "floor ms", "floor", "ratio", "range", "+MiB", "floor +MiB");
 }
 
 // ---- Folders ----------------------------------------------------------------------------
@@ -297,6 +380,17 @@ inline FolderRead ReadFolder(const fs::path& folder) {
   return read;
 }
 
+// Puts the first `limit` names in order (case ignored) at the front, as a list shows them:
+// nth_element picks them, only they are sorted.
+inline void SortShown(std::vector<std::string>& names, std::size_t limit) {
+  const auto less = [](const std::string& a, const std::string& b) {
+    return ::strcasecmp(a.c_str(), b.c_str()) < 0;
+  };
+  const std::size_t shown = std::min(names.size(), limit);
+  if (shown < names.size()) std::nth_element(names.begin(), names.begin() + shown, names.end(), less);
+  std::sort(names.begin(), names.begin() + shown, less);
+}
+
 // One read of the mount table, as a program that lists the drives makes: each mount's folder
 // and its file system's type.
 inline std::vector<std::pair<std::string, std::string>> ReadMountTable() {
@@ -307,6 +401,41 @@ inline std::vector<std::pair<std::string, std::string>> ReadMountTable() {
     mounts.emplace_back(mount->mnt_dir, mount->mnt_type);
   ::endmntent(table);
   return mounts;
+}
+
+// Runs a program with its arguments and waits for it; true when it ended with status 0.
+inline bool RunProgram(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+inline bool HavePython() { return RunProgram({"python3", "-c", "pass"}); }
+
+// One line per text, for a program that reads them.
+inline bool WriteLines(const fs::path& file, const std::vector<std::string>& lines) {
+  FILE* out = std::fopen(file.c_str(), "w");
+  if (!out) return false;
+  for (const std::string& line : lines) std::fprintf(out, "%s\n", line.c_str());
+  return std::fclose(out) == 0;
+}
+
+// What a user might write instead of the program: os.utime over every path in `list`.
+inline bool RunPythonUtime(const fs::path& list, long long when) {
+  return RunProgram({"python3", "-c",
+                     "import os, sys\n"
+                     "t = int(sys.argv[2])\n"
+                     "for p in open(sys.argv[1]).read().splitlines():\n"
+                     "    os.utime(p, (t, t))\n",
+                     list.string(), std::to_string(when)});
 }
 
 // Settles: lets the window events that are waiting run, twice, as a shown window needs.

@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: MIT
-// The browser's large-folder work, each against its floor in the same run. Every floor ends
-// as the program does, with a bare list view of the same size showing as many rows (one
+// The browser's large-folder work, each against its floor in the same run. Every floor does
+// what the program must: it reads, matches, puts the names shown in order (case ignored) and
+// ends as the program does, with bare list views of the same size showing as many rows (one
 // model reset, then painted; bench/BareWindow.h); the moves are also set against the
 // plainest floor, the read (and match) alone:
 //   rebuild KIND N      Enter in the pattern box ("*.txt") over N files named KIND
 //                       (order, random, japanese) vs one readdir + match pass
-//   folder-change N     opening a folder of N files vs one read of it and of the mount table
+//   folder-change N     opening a folder of N files vs a bare window of the same controls
+//                       reading the mount table and the folder once and showing the folder
+//                       list, the file list and the drive box as a folder change does
 //   subfolders N        opening a folder of N sub-folders vs the same
 //   addall-empty N      "すべて追加" of N listed files into an empty chosen-files list
 //   addall-full N       the same into the list that already holds them all
-//                       (both vs joining the paths and one sorted, duplicate-free merge)
+//                       (both vs joining the paths, each looked up among the held ones, and
+//                       for what is new one sort, one merge and the rows)
 //   QT_QPA_PLATFORM=offscreen build/bench/browser_bench WORK [KIND] N
 #include <strings.h>
 
 #include <cstring>
+#include <unordered_set>
 
 #include "BenchWindow.h"
 #include "browser/ListError.h"
@@ -83,13 +88,25 @@ int Rebuild(bench::WindowWorld& world, bench::Names kind, std::size_t count) {
                             }};
   std::size_t matched = 0;
   const auto bare = BareListLike(*w->File1);
-  const bench::Step floor{Emptying(*bare), [&] {
-                            std::vector<std::string> names;
+  // The names past the list's limit are let go of before the next round, untimed, as the
+  // program lets go of its previous rows before each round.
+  std::vector<std::string> names;
+  const auto emptying = Emptying(*bare);
+  const bench::Step floor{[&] {
+                            emptying();
+                            names = {};
+                          },
+                          [&] {
                             for (std::string& name : bench::ReadFolder(folder).files) {
                               if (EndsInTxt(name)) names.push_back(std::move(name));
                             }
                             matched = names.size();
-                            bare->Show(std::move(names), quandor::kMaxListEntries);
+                            const std::size_t shown = std::min(matched, quandor::kMaxListEntries);
+                            bench::SortShown(names, shown);
+                            bare->Show(std::vector<std::string>(
+                                           std::make_move_iterator(names.begin()),
+                                           std::make_move_iterator(names.begin() + shown)),
+                                       shown);
                             bench::Settle();
                           }};
   const bench::Step plain{nullptr, [&] {
@@ -100,34 +117,62 @@ int Rebuild(bench::WindowWorld& world, bench::Names kind, std::size_t count) {
                           }};
   const bench::Result r = bench::Compare(bench::Rounds(), program, {floor, plain});
   bench::Report(std::string("rebuild file list, ") + bench::NamesLabel(kind), count, r,
-                {"readdir + match + rows", "readdir + match"});
+                {"readdir + match + order + rows", "readdir + match"});
   if (static_cast<std::size_t>(w->File1->count()) != std::min<std::size_t>(matched, 32767)) {
     std::printf("  (the file list shows %d of %zu matching files)\n", w->File1->count(), matched);
   }
   return 0;
 }
 
-// `subfolders`: the folder holds sub-folders, shown in the folder list, not files.
+// The folder list's rows for an open folder: the chain of folders from "/" down to it.
+std::vector<std::string> ChainOf(const bench::fs::path& folder) {
+  std::vector<std::string> chain{"/"};
+  for (const auto& part : folder.relative_path()) chain.push_back(part.string());
+  return chain;
+}
+
+// `subfolders`: the folder holds sub-folders, shown in the folder list, not files. The floor
+// is a bare window with the same controls at the same places (bench/BareWindow.h) doing what
+// a folder change does: read the mount table for the volume that holds the folder, read the
+// folder once, show the chain and the sub-folders in the folder list and the files in the
+// file list, show the volume in the drive box, and paint.
 int Change(bench::WindowWorld& world, const bench::fs::path& folder, std::size_t count,
            bool subfolders) {
   const auto w = world.Start();
   const bench::fs::path empty = bench::EmptyFolder("empty");
   const bench::Step program{[&] { Open(*w, empty); }, [&] { Open(*w, folder); }};
-  const auto bare = subfolders ? BareListLike(*w->Dir1) : BareListLike(*w->File1);
-  const bench::Step floor{Emptying(*bare), [&] {
-                            bench::ReadMountTable();
-                            bench::FolderRead read = bench::ReadFolder(folder);
-                            if (subfolders) {
-                              bare->Show(std::move(read.folders), read.folders.size());
-                            } else {
-                              bare->Show(std::move(read.files), quandor::kMaxListEntries);
-                            }
-                            bench::Settle();
-                          }};
+  bench::BareWindow bare;
+  for (const auto& [mountPoint, type] : bench::ReadMountTable()) {
+    bare.drives->addItem(QString::fromStdString(mountPoint));
+  }
+  bare.show();
+  bench::Settle();
+  const auto show = [&bare](const bench::fs::path& shown) {
+    std::string volume;
+    for (const auto& [mountPoint, type] : bench::ReadMountTable()) {
+      const std::string& m = mountPoint;
+      if (m.size() > volume.size() && shown.string().rfind(m, 0) == 0 &&
+          (m == "/" || shown.string().size() == m.size() || shown.string()[m.size()] == '/')) {
+        volume = m;
+      }
+    }
+    bench::FolderRead read = bench::ReadFolder(shown);
+    std::vector<std::string> rows = ChainOf(shown);
+    const std::size_t chainAndFolders = rows.size() + read.folders.size();
+    bench::SortShown(read.folders, read.folders.size());
+    bench::SortShown(read.files, quandor::kMaxListEntries);
+    rows.insert(rows.end(), std::make_move_iterator(read.folders.begin()),
+                std::make_move_iterator(read.folders.end()));
+    bare.folders->Show(std::move(rows), chainAndFolders);
+    bare.files->Show(std::move(read.files), quandor::kMaxListEntries);
+    bare.drives->setCurrentIndex(bare.drives->findText(QString::fromStdString(volume)));
+    bench::Settle();
+  };
+  const bench::Step floor{[&] { show(empty); }, [&] { show(folder); }};
   const bench::Step plain{nullptr, [&] { bench::ReadFolder(folder); }};
   const bench::Result r = bench::Compare(bench::Rounds(), program, {floor, plain});
   bench::Report(subfolders ? "folder of sub-folders shown" : "folder change, files", count, r,
-                {"mounts + 1 read + rows", "one read"});
+                {"mounts+read+order+3 controls", "one read"});
   return 0;
 }
 
@@ -163,23 +208,29 @@ int AddAll(bench::WindowWorld& world, std::size_t count, bool full) {
     bare->Show(held, held.size());
     bench::Settle();
   }
+  // What the list holds is known to it between adds, as the program's list keeps it: a path
+  // already there is skipped, and when none is new nothing is sorted, merged or painted.
+  const std::unordered_set<std::string> heldSet(held.begin(), held.end());
   const bench::Step floor{full ? std::function<void()>() : Emptying(*bare), [&] {
                             std::vector<std::string> paths;
                             paths.reserve(names.size());
                             const std::string base = folder.string() + "/";
-                            for (const std::string& name : names) paths.push_back(base + name);
+                            for (const std::string& name : names) {
+                              std::string path = base + name;
+                              if (!heldSet.contains(path)) paths.push_back(std::move(path));
+                            }
+                            if (paths.empty()) return;
                             std::sort(paths.begin(), paths.end());
                             std::vector<std::string> merged;
                             merged.reserve(held.size() + paths.size());
                             std::set_union(held.begin(), held.end(), paths.begin(), paths.end(),
                                            std::back_inserter(merged));
-                            if (merged.size() == held.size()) return;
                             bare->Show(std::move(merged), quandor::kMaxListEntries);
                             bench::Settle();
                           }};
   const bench::Result r = bench::Compare(bench::Rounds(), program, {floor});
   bench::Report(full ? "add all into a full list" : "add all into an empty list", listed, r,
-                {"join + sorted merge + rows"});
+                {"join + look-up, merge if new"});
   if (static_cast<std::size_t>(w->lstFileList->count()) != listed) {
     std::printf("  (the chosen-files list holds %d of %zu files)\n", w->lstFileList->count(),
                 listed);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The main job: "設定開始" over a chosen-files list of N files (32,767, the list's limit, by
-// default), against a C loop of the six calls a stamp by full path makes (open O_PATH, fstat,
-// faccessat, utimensat, fstat, close), a C loop of open + futimens + close and coreutils
-// touch, on the same files in the same run.
+// default), in the same run against its floor, a C loop of exactly the program's calls (the
+// folder held once, then per file openat O_PATH, fstat, faccessat, utimensat, fstat, close),
+// and against what a user might use instead: a C loop of open + futimens + close, coreutils
+// touch and a Python os.utime loop, which skip the program's checks.
 //   QT_QPA_PLATFORM=offscreen build/bench/stamp_bench [N]
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -45,11 +46,21 @@ int main(int argc, char** argv) {
   local.tm_sec = 30, local.tm_isdst = -1;
   const timespec when{std::mktime(&local), 0};
   const timespec times[2] = {when, when};
-  // What stamping one file by its full path needs when nothing is opened for writing: hold
-  // it, check its type and write permission, set the times, read them back, let go.
+  // The program's own work, call for call: the folder held once (open O_PATH, fstat), then
+  // for each file its name opened at that folder (openat O_PATH|O_NOFOLLOW), its type and
+  // write permission checked (fstat, faccessat), the times set (utimensat) and read back
+  // (fstat), and let go (close). Everything else the program does per file is in memory.
+  const std::string folderText = folder.string();
+  std::vector<std::string> orderedNames;
+  for (const std::string& path : ordered) orderedNames.push_back(path.substr(path.rfind('/') + 1));
   const bench::Step six{nullptr, [&] {
-                          for (const std::string& path : ordered) {
-                            const int fd = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+                          const int dir =
+                              ::open(folderText.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+                          struct stat folderStat {};
+                          if (dir < 0 || ::fstat(dir, &folderStat) != 0) return;
+                          for (const std::string& name : orderedNames) {
+                            const int fd =
+                                ::openat(dir, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
                             if (fd < 0) continue;
                             struct stat st {};
                             if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
@@ -59,7 +70,10 @@ int main(int argc, char** argv) {
                             }
                             ::close(fd);
                           }
+                          ::close(dir);
                         }};
+  // What a user might use instead, each without the program's checks (type, read-only mark,
+  // write access, the read-back) and without the creation time:
   const bench::Step loop{nullptr, [&] {
                            for (const std::string& path : ordered) {
                              const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
@@ -95,10 +109,25 @@ int main(int argc, char** argv) {
                             ::waitpid(child, &status, 0);
                             touched = touched && WIFEXITED(status) && WEXITSTATUS(status) == 0;
                           }};
-  const bench::Result r = bench::Compare(bench::Rounds(), program, {six, loop, touch});
-  bench::Report("stamp main job", count, r,
-                {"six calls by full path", "open+futimens+close", "coreutils touch"});
+  // A Python loop of os.utime over the same full paths, where python3 is on PATH; timed with
+  // the interpreter's start, as a user running such a script waits for it.
+  const bench::fs::path pathList = bench::BaseFolder() / ("stamp-paths-" + std::to_string(count));
+  const bool havePython = bench::HavePython() && bench::WriteLines(pathList, ordered);
+  bool pythonRan = true;
+  const bench::Step python{nullptr, [&] {
+                             pythonRan = pythonRan && bench::RunPythonUtime(pathList, when.tv_sec);
+                           }};
+  std::vector<bench::Step> floors{six, loop, touch};
+  std::vector<std::string> floorNames{"six calls at a folder handle", "user: open+futimens+close",
+                                      "user: coreutils touch"};
+  if (havePython) {
+    floors.push_back(python);
+    floorNames.push_back("user: Python os.utime loop");
+  }
+  const bench::Result r = bench::Compare(bench::Rounds(), program, floors);
+  bench::Report("stamp main job", count, r, floorNames);
   if (!stamped || world.box.shown == 0) std::printf("  (the main job did not stamp every file)\n");
   if (!touched) std::printf("  (touch failed)\n");
+  if (havePython && !pythonRan) std::printf("  (the Python loop failed)\n");
   return 0;
 }

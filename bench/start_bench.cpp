@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Starting the main window whose settings file names a last folder of N entries, against a
 // bare window with the same controls (bench/BareWindow.h) that reads that folder and the
-// mount table once and shows as many rows in its file list, in the same run. Every box is a
+// mount table once and shows as many rows, in order, in its file list, in the same run. Every box is a
 // real one, drawn and answered as a user would (a folder of more than 32,767 matches tells
 // how many were not shown); the floor shows and answers a bare box then too.
 //   QT_QPA_PLATFORM=offscreen build/bench/start_bench [N]
@@ -42,7 +42,9 @@ int main(int argc, char** argv) {
                             for (const auto& mount : bench::ReadMountTable()) {
                               bare->drives->addItem(QString::fromStdString(mount.first));
                             }
-                            bare->files->Show(bench::ReadFolder(folder).files, shownRows);
+                            std::vector<std::string> names = bench::ReadFolder(folder).files;
+                            bench::SortShown(names, shownRows);
+                            bare->files->Show(std::move(names), shownRows);
                             bare->show();
                             bench::Settle();
                             if (boxAtStart) bench::ShowBareBox(QStringLiteral("表示できません"));
@@ -64,7 +66,7 @@ int main(int argc, char** argv) {
                           }};
   const bench::Result r = bench::Compare(bench::Rounds(), program, {floor, plain});
   bench::Report(boxAtStart ? "start, last folder (+ its box)" : "start, last folder", count, r,
-                {"bare window + 1 read + rows", "empty window + 1 read"});
+                {"bare window+read+order+rows", "empty window + 1 read"});
   if (listed != std::min<std::size_t>(count, 32767) || listed != shownRows) {
     std::printf("  (the window listed %zu files, not the last folder's)\n", listed);
   }
