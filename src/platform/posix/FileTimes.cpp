@@ -195,23 +195,34 @@ FileHandle StampRun::OpenChosen(const std::string& path, const ChosenOrigin& ori
 int SetFileTime(FileHandle handle, const FileTime* creation, const FileTime* lastAccess,
                 const FileTime* lastWrite) {
   const int fd = static_cast<int>(handle);
-  if (creation && !posix::SetCreationTime(fd, fd == held.fd ? &held.device : nullptr, *creation)) {
-    return 0;
-  }
   timespec times[2];
   times[0].tv_sec = 0;
   times[0].tv_nsec = UTIME_OMIT;
   times[1] = times[0];
   if (lastAccess) times[0] = ToTimespec(*lastAccess);
   if (lastWrite) times[1] = ToTimespec(*lastWrite);
-  return utimensat(fd, "", times, AT_EMPTY_PATH) == 0 ? 1 : 0;
+  if ((lastAccess || lastWrite) && utimensat(fd, "", times, AT_EMPTY_PATH) != 0) return 0;
+  // The creation attribute last: ntfs-3g keeps all three after an unmount only in this order.
+  if (creation && !posix::SetCreationTime(fd, fd == held.fd ? &held.device : nullptr, *creation)) {
+    return 0;
+  }
+  return 1;
 }
 
-int GetFileTime(FileHandle handle, FileTime& lastAccess, FileTime& lastWrite) {
-  struct stat st {};
-  if (fstat(static_cast<int>(handle), &st) != 0) return 0;
-  lastAccess = FromTimespec(st.st_atim);
-  lastWrite = FromTimespec(st.st_mtim);
+int GetFileTime(FileHandle handle, FileTime* creation, FileTime* lastAccess, FileTime* lastWrite) {
+  const int fd = static_cast<int>(handle);
+  struct statx st {};
+  const unsigned mask = STATX_ATIME | STATX_MTIME | (creation ? STATX_BTIME : 0u);
+  if (statx(fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, mask, &st) != 0) return 0;
+  const auto from = [](const statx_timestamp& t) {
+    return FromTimespec(timespec{static_cast<time_t>(t.tv_sec), static_cast<long>(t.tv_nsec)});
+  };
+  if (lastAccess) *lastAccess = from(st.stx_atime);
+  if (lastWrite) *lastWrite = from(st.stx_mtime);
+  if (creation &&
+      !posix::GetCreationTime(fd, fd == held.fd ? &held.device : nullptr, *creation)) {
+    *creation = (st.stx_mask & STATX_BTIME) ? from(st.stx_btime) : FileTime{};
+  }
   return 1;
 }
 

@@ -86,6 +86,51 @@ TEST(StampOnVolume, NtfsThroughNtfs3gKeepsTheCreationTime) {
   EXPECT_EQ(test::ReadFileTimes(path).accessSeconds, SecondsFromStamp({2003, 3, 3, 0, 0, 3}));
 }
 
+// What ntfs-3g keeps is proved only by the image: the volume is unmounted (at once, or lazily
+// while the run still holds it) and mounted again before all three times are read. The files
+// are stamped as the apply command stamps them, in one run from the folder it holds.
+void ExpectNtfsKeepsTheStampOnTheImage(bool lazily) {
+  test::ScopedTimeZone zone("Asia/Tokyo");
+  if (!zone.reason().empty()) GTEST_SKIP() << zone.reason();
+  VolumeImage volume(VolumeImage::Kind::Ntfs);
+  if (!volume.reason().empty()) GTEST_SKIP() << volume.reason();
+  const std::vector<std::string> files = {volume.Write("a.txt", "a"), volume.Write("b.txt", "b"),
+                                          volume.Write("c.txt", "c")};
+  const auto times = ToStampTimes({2001, 2, 3, 4, 5, 6}, {2002, 3, 4, 5, 6, 7},
+                                  {2003, 4, 5, 6, 7, 8});
+  ASSERT_TRUE(times);
+  std::vector<platform::ChosenOrigin> origins;  // as the files were chosen
+  for (const std::string& path : files) origins.push_back(platform::LookAtChosenFile(path));
+  {
+    platform::StampRun run;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      const std::string& path = files[i];
+      // The lazy unmount comes after the first file: the run's hold on the folder keeps the
+      // detached volume there for the others.
+      if (lazily && i == 1) {
+        ASSERT_EQ(volume.Unmount(true), "");
+      }
+      ASSERT_TRUE(SetChosenFileStamp(run, path, origins[i], *times))
+          << path;
+    }
+  }
+  ASSERT_EQ(lazily ? volume.FinishMountAgain() : volume.MountAgain(), "");
+  for (const std::string& path : files) {
+    EXPECT_EQ(NtfsCreationTime(path), UtcTicks({2001, 2, 2, 19, 5, 6})) << path;
+    const auto t = test::ReadFileTimes(path);
+    EXPECT_EQ(t.writeSeconds, SecondsFromStamp({2002, 3, 3, 20, 6, 7})) << path;
+    EXPECT_EQ(t.accessSeconds, SecondsFromStamp({2003, 4, 4, 21, 7, 8})) << path;
+  }
+}
+
+TEST(StampOnVolume, NtfsKeepsAllThreeTimesAfterAnUnmount) {
+  ExpectNtfsKeepsTheStampOnTheImage(false);
+}
+
+TEST(StampOnVolume, NtfsKeepsAllThreeTimesAfterALazyUnmountDuringTheRun) {
+  ExpectNtfsKeepsTheStampOnTheImage(true);
+}
+
 // A FUSE volume that is not ntfs-3g has no creation-time attribute; one that refuses to set
 // attributes at all still takes the other two times.
 TEST(StampOnVolume, AnotherFuseVolumeTakesTheStampWithoutACreationTime) {
