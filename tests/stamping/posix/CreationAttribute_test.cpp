@@ -98,7 +98,7 @@ TEST_F(CreationAttributeTest, WhatTheVolumeDoesNotOfferChangesNothingOtherRefusa
     const auto before = test::ReadFileTimes(path);
     smb_.refuseWith = c.error;
     EXPECT_EQ(SetFileStamp(path, when_, when_, when_), c.stamped) << c.error;
-    // A refusal stops the stamp before the other two times are set.
+    // A refusal fails the stamp, and the file keeps the times it had.
     EXPECT_EQ(test::ReadFileTimes(path).writeSeconds == 981140706, c.stamped) << c.error;
     if (!c.stamped) {
       EXPECT_EQ(test::ReadFileTimes(path).writeSeconds, before.writeSeconds);
