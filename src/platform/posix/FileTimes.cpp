@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/posix/CreationTime.h"
+#include "platform/posix/FolderIdentityOf.h"
 
 namespace platform {
 namespace {
@@ -171,8 +172,7 @@ FileHandle StampRun::OpenChosen(const std::string& path, const ChosenOrigin& ori
     // Links on the way to the folder are followed (a linked home folder); what matters is
     // that it leads to the folder the name was chosen in.
     const int fd = open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    struct stat st {};
-    if (fd >= 0 && fstat(fd, &st) != 0) {
+    if (fd >= 0 && !posix::FolderIdentityOf(fd, folderIdentity_)) {
       const int error = errno;
       close(fd);
       errno = error;
@@ -181,11 +181,9 @@ FileHandle StampRun::OpenChosen(const std::string& path, const ChosenOrigin& ori
     }
     folderHandle_ = fd;
     if (fd < 0) return kInvalidHandle;
-    folderIdentity_ = {static_cast<std::uint64_t>(st.st_dev),
-                       static_cast<std::uint64_t>(st.st_ino)};
   }
-  if (origin.folder.Known() && origin.folder != folderIdentity_) {
-    errno = ENOENT;  // renamed away or swapped: the chosen file is not there
+  if (origin.folder.Known() && !origin.folder.SameAs(folderIdentity_)) {
+    errno = ENOENT;  // renamed away, swapped or made anew: the chosen file is not there
     return kInvalidHandle;
   }
   const int flags = O_PATH | O_CLOEXEC | (origin.link ? 0 : O_NOFOLLOW);

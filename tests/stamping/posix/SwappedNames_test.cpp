@@ -176,6 +176,43 @@ TEST_F(SwappedNames, TheFolderMustLeadWhereItLedWhenTheFilesWereChosen) {
   }
 }
 
+// A folder removed and made again since its files were chosen (an archive unpacked again) is
+// another folder, even where the volume gives it the inode number of the one before: its files
+// fail, chosen from the file list or dropped, and none is stamped.
+TEST_F(SwappedNames, AFolderMadeAnewIsAnotherFolderEvenWithTheSameInodeNumber) {
+  const auto look = [this](struct statx& st) {
+    return statx(AT_FDCWD, Path("list").c_str(), 0, STATX_INO | STATX_BTIME, &st) == 0;
+  };
+  Old("list/x.txt");
+  ChooseAll("list");
+  browser::lstFileList_OLEDragDrop(b, {Old("list/y.txt")});
+  ASSERT_EQ(b.chosen, (std::vector<std::string>{Path("list/x.txt"), Path("list/y.txt")}));
+  struct statx chosen {};
+  ASSERT_TRUE(look(chosen));
+  if (!(chosen.stx_mask & STATX_BTIME)) {
+    GTEST_SKIP() << "the temporary folder's volume keeps no birth time, by which alone a "
+                    "folder made anew with the same inode number is told apart";
+  }
+  // ext4 and tmpfs mostly hand the freed number back at once; a few tries make it likelier.
+  struct statx anew {};
+  for (int i = 0; i < 20 && !(anew.stx_ino == chosen.stx_ino); ++i) {
+    std::filesystem::remove_all(Path("list"));
+    std::filesystem::create_directory(Path("list"));
+    ASSERT_TRUE(look(anew));
+  }
+  if (anew.stx_ino != chosen.stx_ino) {
+    GTEST_SKIP() << "the temporary folder's volume gave the folder made anew another inode "
+                    "number each time, so the case does not arise here";
+  }
+  Old("list/x.txt");
+  Old("list/y.txt");
+  EXPECT_EQ(Apply(), Path("list/x.txt") + " の日付の設定に失敗しました");
+  EXPECT_EQ(WriteSeconds(Path("list/x.txt")), kOld);
+  b.RemoveChosen({0});  // the dropped file alone
+  EXPECT_EQ(Apply(), Path("list/y.txt") + " の日付の設定に失敗しました");
+  EXPECT_EQ(WriteSeconds(Path("list/y.txt")), kOld);
+}
+
 // Another process swaps names (or whole folders) for links to files outside the list while
 // the command runs over many files, from the end of the list towards its start, so the two
 // meet: the command fails at the first swapped name and no file outside the list changes.
