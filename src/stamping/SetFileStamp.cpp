@@ -82,17 +82,13 @@ namespace {
 // stays behind).
 bool StampHeld(platform::FileHandle handle, const StampTimes& times) {
   if (handle == platform::kInvalidHandle) return false;
-  PreviousTimes before;
-  bool ok = platform::GetFileTime(handle, &before.creation, &before.lastAccess,
-                                  &before.lastWrite) != 0;
-  if (ok) {
-    ok = platform::SetFileTime(handle, &times.creation, &times.lastAccess, &times.lastWrite) !=
-             0 &&
-         TimesKept(handle, times, before);
-    if (!ok) {
-      platform::SetFileTime(handle, &before.creation, &before.lastAccess, &before.lastWrite);
-    }
-  }
+  PreviousTimes b;
+  const bool looked = platform::GetFileTime(handle, &b.creation, &b.lastAccess, &b.lastWrite) != 0;
+  const bool ok =
+      looked &&
+      platform::SetFileTime(handle, &times.creation, &times.lastAccess, &times.lastWrite) != 0 &&
+      TimesKept(handle, times, b);
+  if (looked && !ok) platform::SetFileTime(handle, &b.creation, &b.lastAccess, &b.lastWrite);
   platform::CloseHandle(handle);
   return ok;
 }

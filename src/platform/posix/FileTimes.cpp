@@ -217,8 +217,7 @@ int GetFileTime(FileHandle handle, FileTime* creation, FileTime* lastAccess, Fil
   };
   if (lastAccess) *lastAccess = from(st.stx_atime);
   if (lastWrite) *lastWrite = from(st.stx_mtime);
-  if (creation &&
-      !posix::GetCreationTime(fd, fd == held.fd ? &held.device : nullptr, *creation)) {
+  if (creation && !posix::GetCreationTime(fd, fd == held.fd ? &held.device : nullptr, *creation)) {
     *creation = (st.stx_mask & STATX_BTIME) ? from(st.stx_btime) : FileTime{};
   }
   return 1;

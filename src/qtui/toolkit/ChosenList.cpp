@@ -32,9 +32,9 @@ std::vector<std::string> DroppedFiles(const QMimeData& data) {
   for (const QUrl& url : data.urls()) {
     // The name's own bytes, from the address's percent-encoded form: a Linux name need not be
     // UTF-8, and decoding it to text would name another file or none.
-    const std::optional<std::string> path = LocalPathOfFileUrl(
-        url.scheme().toStdString(), url.host(QUrl::FullyEncoded).toStdString(),
-        url.path(QUrl::FullyEncoded).toStdString());
+    const std::optional<std::string> path =
+        LocalPathOfFileUrl(url.scheme().toStdString(), url.host(QUrl::FullyEncoded).toStdString(),
+                           url.path(QUrl::FullyEncoded).toStdString());
     if (!path) continue;  // another machine's file, a web address
     struct stat st {};
     if (::stat(path->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;  // folders, gone

@@ -30,8 +30,8 @@ TEST(LabelName, OnlyBackslashXAndTwoHexDigitsAreAnEscape) {
            {"a\\x2fb\\x2Fc", "a/b/c"},
            {"\\x41", "A"},
            {"\\xe3\\x81\\x82", "\xe3\x81\x82"},  // UTF-8 bytes, one escape each
-           {"x\\x 4", "x\\x 4"},                   // a space is no hex digit
-           {"x\\x+4", "x\\x+4"},                   // nor is a sign
+           {"x\\x 4", "x\\x 4"},                 // a space is no hex digit
+           {"x\\x+4", "x\\x+4"},                 // nor is a sign
            {"x\\x-1", "x\\x-1"},
            {"x\\x\v4", "x\\x\v4"},  // nor white space before a digit
            {"x\\x4", "x\\x4"},      // one digit only
