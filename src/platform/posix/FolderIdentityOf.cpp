@@ -4,8 +4,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/vfs.h>
 
 namespace platform::posix {
+namespace {
+
+constexpr decltype(statfs::f_type) kOverlayFs = 0x794C7630;  // statfs f_type
+
+}  // namespace
 
 bool FolderIdentityOf(int fd, FolderIdentity& identity) {
   struct statx st {};
@@ -15,7 +21,11 @@ bool FolderIdentityOf(int fd, FolderIdentity& identity) {
   identity = {};
   identity.device = makedev(st.stx_dev_major, st.stx_dev_minor);
   identity.inode = st.stx_ino;
-  if (st.stx_mask & STATX_BTIME) {
+  // overlayfs keeps a folder's inode number when a change copies it up to the upper layer,
+  // but reports the birth time of the copy from then on: there it tells nothing apart.
+  struct statfs volume {};
+  const bool overlay = fstatfs(fd, &volume) == 0 && volume.f_type == kOverlayFs;
+  if ((st.stx_mask & STATX_BTIME) && !overlay) {
     identity.birthKnown = true;
     identity.birthSeconds = st.stx_btime.tv_sec;
     identity.birthNanos = st.stx_btime.tv_nsec;

@@ -7,7 +7,8 @@
 namespace platform::posix {
 
 // The folder that `fd` holds (O_PATH is enough): device, inode number and, where the volume
-// keeps one, its birth time. False with errno when it cannot be looked at.
+// keeps one that belongs to that inode (not on overlayfs), its birth time. False with errno
+// when it cannot be looked at.
 bool FolderIdentityOf(int fd, FolderIdentity& identity);
 
 }  // namespace platform::posix

@@ -2,8 +2,6 @@
 // The mount table's lines and the device folder's label names taken apart: the escapes that
 // are escapes and nothing else, and a mount point far longer than a usual line.
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -64,18 +62,10 @@ TEST(MountLine, ALineWithoutThreeFieldsIsNoEntry) {
   EXPECT_TRUE(ParseMountLine("none /mnt tmpfs"));
 }
 
-// Once a process: a copy of the mount table of its own, so that the mount made here reaches
-// no other test that reads the table.
-bool PrivateMounts() {
-  static const bool made =
-      unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-  return made;
-}
-
 // A mount point of 1,276 bytes, nearly all spaces: the kernel writes each as "\040", so its
 // line is over 5,000 bytes. The table gives the whole point, once.
 TEST(MountTable, AMountPointOfAnyLengthIsReadWhole) {
-  if (geteuid() != 0 || !PrivateMounts()) {
+  if (geteuid() != 0 || !test::ScopedMount::PrivateMountTable()) {
     GTEST_SKIP() << "mounting a tmpfs in a mount namespace of the test's own needs root";
   }
   test::TempDir temp;

@@ -17,6 +17,7 @@
 #include "mainwindow/WindowViews.h"
 #include "stamping/ApplyCommand.h"
 #include "support/RecordingBrowser.h"
+#include "support/ScopedMount.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"
@@ -211,6 +212,26 @@ TEST_F(SwappedNames, AFolderMadeAnewIsAnotherFolderEvenWithTheSameInodeNumber) {
   b.RemoveChosen({0});  // the dropped file alone
   EXPECT_EQ(Apply(), Path("list/y.txt") + " の日付の設定に失敗しました");
   EXPECT_EQ(WriteSeconds(Path("list/y.txt")), kOld);
+}
+
+// overlayfs (a container's or a live system's root) copies a folder up when something in it
+// changes: the inode number stays, the birth time is the copy's. It is still the same folder.
+TEST_F(SwappedNames, AFolderThatOverlayfsCopiedUpIsTheSameFolder) {
+  if (!test::ScopedMount::PrivateMountTable()) {
+    GTEST_SKIP() << "mounting overlayfs in a mount namespace of the test's own needs root";
+  }
+  Old("lower/list/x.txt");
+  for (const char* made : {"upper", "work", "merged"})
+    std::filesystem::create_directory(Path(made));
+  const test::ScopedMount overlay =
+      test::ScopedMount::Overlay(Path("lower"), Path("upper"), Path("work"), Path("merged"));
+  if (!overlay.reason().empty()) GTEST_SKIP() << overlay.reason();
+  ChooseAll("merged/list");
+  ASSERT_EQ(b.chosen, std::vector<std::string>{Path("merged/list/x.txt")});
+  temp.Write("merged/list/new.txt");  // another program's change: the folder is copied up
+  ASSERT_TRUE(std::filesystem::exists(Path("upper/list/new.txt")));
+  EXPECT_EQ(Apply(), "1 個のファイルの日付を変更しました");
+  EXPECT_NE(WriteSeconds(Path("merged/list/x.txt")), kOld);
 }
 
 // Another process swaps names (or whole folders) for links to files outside the list while
