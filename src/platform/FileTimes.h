@@ -63,6 +63,13 @@ int SetFileTime(FileHandle handle, const FileTime* creation, const FileTime* las
 // one (the time SetFileTime sets), else the birth time where the volume keeps one, else 0.
 int GetFileTime(FileHandle handle, FileTime* creation, FileTime* lastAccess, FileTime* lastWrite);
 
+// The times the file had when it was taken hold of, before any SetFileTime on the handle:
+// what a failed stamp puts back. Linux has them from the look that OpenFileForStamp and
+// StampRun::OpenChosen take (the creation time only where SetFileTime could set it back, else
+// 0); Windows reads them as GetFileTime does.
+int GetHeldFileTime(FileHandle handle, FileTime* creation, FileTime* lastAccess,
+                    FileTime* lastWrite);
+
 void CloseHandle(FileHandle handle);
 
 // Open while one command stamps many files. What the first file on a volume shows about the

@@ -76,14 +76,15 @@ bool SetFileStamp(std::string& path, const StampDate& creation, const StampDate&
 
 namespace {
 
-// Looks at the held file's times, sets the new ones, reads them back and lets it go. When
+// Takes the times the held file had, sets the new ones, reads them back and lets it go. When
 // the volume refused or did not keep them, the file gets its previous times back before the
 // failure is reported, so a failed stamp leaves it as it was (a volume's clamped time never
 // stays behind).
 bool StampHeld(platform::FileHandle handle, const StampTimes& times) {
   if (handle == platform::kInvalidHandle) return false;
   PreviousTimes b;
-  const bool looked = platform::GetFileTime(handle, &b.creation, &b.lastAccess, &b.lastWrite) != 0;
+  const bool looked =
+      platform::GetHeldFileTime(handle, &b.creation, &b.lastAccess, &b.lastWrite) != 0;
   const bool ok =
       looked &&
       platform::SetFileTime(handle, &times.creation, &times.lastAccess, &times.lastWrite) != 0 &&

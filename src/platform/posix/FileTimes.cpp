@@ -52,11 +52,13 @@ bool OffsetAt(long long seconds, long& offset) {
   return true;
 }
 
-// The file that OpenFileForStamp holds last and its device, so that SetFileTime knows the
-// file's volume without looking at it again; forgotten when that handle is closed.
+// The file that OpenFileForStamp holds last, its device and the times it had then, so that
+// SetFileTime knows the file's volume and GetHeldFileTime its times without looking at it
+// again; forgotten when that handle is closed.
 struct HeldFile {
   int fd = -1;
   dev_t device = 0;
+  FileTime lastAccess, lastWrite;
 };
 thread_local HeldFile held;
 
@@ -141,7 +143,7 @@ FileHandle HoldForStamp(int fd) {
   // What opening it for writing would be refused for: access denied, a read-only volume, a
   // program that is running.
   if (faccessat(fd, "", W_OK, AT_EMPTY_PATH | AT_EACCESS) != 0) return refuse(errno);
-  held = {fd, st.st_dev};
+  held = {fd, st.st_dev, FromTimespec(st.st_atim), FromTimespec(st.st_mtim)};
   return fd;
 }
 
@@ -220,6 +222,17 @@ int GetFileTime(FileHandle handle, FileTime* creation, FileTime* lastAccess, Fil
   if (creation && !posix::GetCreationTime(fd, fd == held.fd ? &held.device : nullptr, *creation)) {
     *creation = (st.stx_mask & STATX_BTIME) ? from(st.stx_btime) : FileTime{};
   }
+  return 1;
+}
+
+int GetHeldFileTime(FileHandle handle, FileTime* creation, FileTime* lastAccess,
+                    FileTime* lastWrite) {
+  const int fd = static_cast<int>(handle);
+  if (fd != held.fd) return GetFileTime(handle, creation, lastAccess, lastWrite);
+  if (lastAccess) *lastAccess = held.lastAccess;
+  if (lastWrite) *lastWrite = held.lastWrite;
+  // Only a creation time that SetFileTime can set back matters here.
+  if (creation && !posix::GetCreationTime(fd, &held.device, *creation)) *creation = FileTime{};
   return 1;
 }
 

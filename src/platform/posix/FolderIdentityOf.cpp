@@ -23,12 +23,12 @@ bool FolderIdentityOf(int fd, FolderIdentity& identity) {
   identity.inode = st.stx_ino;
   // overlayfs keeps a folder's inode number when a change copies it up to the upper layer,
   // but reports the birth time of the copy from then on: there it tells nothing apart.
+  // Asked only where there is a birth time: a FUSE volume, which mostly reports none, is not
+  // asked one more thing.
   struct statfs volume {};
-  const bool overlay = fstatfs(fd, &volume) == 0 && volume.f_type == kOverlayFs;
-  if ((st.stx_mask & STATX_BTIME) && !overlay) {
-    identity.birthKnown = true;
-    identity.birthSeconds = st.stx_btime.tv_sec;
-    identity.birthNanos = st.stx_btime.tv_nsec;
+  if ((st.stx_mask & STATX_BTIME) && !(fstatfs(fd, &volume) == 0 && volume.f_type == kOverlayFs)) {
+    identity.birth =
+        static_cast<std::uint64_t>(st.stx_btime.tv_sec) * 1'000'000'000u + st.stx_btime.tv_nsec;
   }
   return true;
 }

@@ -97,6 +97,11 @@ int GetFileTime(FileHandle handle, FileTime* creation, FileTime* lastAccess, Fil
   return 1;
 }
 
+int GetHeldFileTime(FileHandle handle, FileTime* creation, FileTime* lastAccess,
+                    FileTime* lastWrite) {
+  return GetFileTime(handle, creation, lastAccess, lastWrite);
+}
+
 void CloseHandle(FileHandle handle) {
   if (handle != kInvalidHandle) ::CloseHandle(reinterpret_cast<HANDLE>(handle));
 }
