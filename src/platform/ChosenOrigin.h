@@ -8,13 +8,23 @@
 
 namespace platform {
 
-// Which folder a folder path led to (Linux: st_dev and st_ino of the folder itself, after any
-// symbolic links on the way). Both 0 where it is not known (Windows keeps none).
+// Which folder a folder path led to (Linux: the device and inode number of the folder itself,
+// after any symbolic links on the way, and its birth time where the volume keeps one). Device
+// and inode both 0 where it is not known (Windows keeps none).
 struct FolderIdentity {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
+  // The birth time as nanoseconds since 1970 (modulo 2^64: it is only compared), 0 where it is
+  // not known. One number, so that an origin beside each of 32,767 entries stays small.
+  std::uint64_t birth = 0;
   bool Known() const { return device != 0 || inode != 0; }
-  bool operator==(const FolderIdentity&) const = default;
+  // The same folder: the same device and inode number and, where both looks saw a birth time,
+  // the same one. A folder removed and made again may get the inode number of the one before
+  // (ext4 and tmpfs often hand it back); its birth time tells them apart.
+  bool SameAs(const FolderIdentity& other) const {
+    return device == other.device && inode == other.inode &&
+           (birth == 0 || other.birth == 0 || birth == other.birth);
+  }
 };
 
 struct ChosenOrigin {

@@ -52,12 +52,23 @@ FileHandle OpenFileForStamp(const std::string& path);
 // Sets the three times, in Win32's order: creation, last access, last write.
 // A null pointer leaves that time alone. Non-zero on success. Linux sets the creation time only
 // where the volume keeps one that can be set (ntfs-3g, SMB) and reads it back; elsewhere the
-// kernel keeps it and it is left as it is.
+// kernel keeps it and it is left as it is. It sets last access and last write first and the
+// creation attribute after them: ntfs-3g writes out times set the other way round only in
+// part, so a stamp read back right while mounted was lost by the next mount.
 int SetFileTime(FileHandle handle, const FileTime* creation, const FileTime* lastAccess,
                 const FileTime* lastWrite);
 
-// Reads back the last-access and last-write times that the file keeps. Non-zero on success.
-int GetFileTime(FileHandle handle, FileTime& lastAccess, FileTime& lastWrite);
+// Reads the times that the file keeps, as Win32's GetFileTime; a null pointer skips that time.
+// Non-zero on success. Linux gives as the creation time the volume's attribute where it offers
+// one (the time SetFileTime sets), else the birth time where the volume keeps one, else 0.
+int GetFileTime(FileHandle handle, FileTime* creation, FileTime* lastAccess, FileTime* lastWrite);
+
+// The times the file had when it was taken hold of, before any SetFileTime on the handle:
+// what a failed stamp puts back. Linux has them from the look that OpenFileForStamp and
+// StampRun::OpenChosen take (the creation time only where SetFileTime could set it back, else
+// 0); Windows reads them as GetFileTime does.
+int GetHeldFileTime(FileHandle handle, FileTime* creation, FileTime* lastAccess,
+                    FileTime* lastWrite);
 
 void CloseHandle(FileHandle handle);
 

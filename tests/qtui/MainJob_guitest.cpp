@@ -154,6 +154,16 @@ TEST(MainJob, FilesDroppedOnTheChosenListAreAdded) {
   EXPECT_EQ(w.lstFileList->entries(), (std::vector<std::string>{k, z, a}));
   EXPECT_EQ(w.Dir1->path(), t.currentDir);
   EXPECT_TRUE(t.messages.shown.empty());
+
+  // The same files written another way are the same entries; another machine's file is none.
+  const std::string n = t.root.Write("another/n.txt");
+  QMimeData again;
+  again.setData("text/uri-list",
+                QByteArray::fromStdString("file://" + t.root.str() + "/current/./z.txt\r\n" +
+                                          "file://" + t.root.str() + "/another/../elsewhere/a.txt" +
+                                          "\r\nfile://otherhost" + n + "\r\n"));
+  EXPECT_EQ(test::DragAndDrop(*w.lstFileList->viewport(), again, Qt::CopyAction), Qt::CopyAction);
+  EXPECT_EQ(w.lstFileList->entries(), (std::vector<std::string>{k, z, a}));
 }
 
 }  // namespace

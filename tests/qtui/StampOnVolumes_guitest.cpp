@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The apply command from the window on real volumes: NTFS keeps the creation time, and a
-// date an ext4 volume with small inodes cannot hold is reported for its file, list kept.
+// The apply command from the window on real volumes: NTFS keeps the three times after it is
+// mounted again, and a date an ext4 volume with small inodes cannot hold is reported for its
+// file, which keeps its times, and the list is kept.
 #include <gtest/gtest.h>
 #include <sys/xattr.h>
 
@@ -48,6 +49,8 @@ TEST(StampOnVolumes, TheWindowStampsTheCreationTimeOnNtfs) {
   EXPECT_EQ(t.messages.shown[1],
             (ShownBox{"1 個のファイルの日付を変更しました", 64, "ファイルノルバス"}));
 
+  // What the image keeps, not what the mounted volume shows.
+  ASSERT_EQ(volume.MountAgain(), "");
   unsigned char bytes[8] = {};
   ASSERT_EQ(getxattr(file.c_str(), "system.ntfs_crtime", bytes, sizeof bytes), 8);
   std::uint64_t ticks = 0;
@@ -66,6 +69,7 @@ TEST(StampOnVolumes, ADateTheVolumeCannotHoldIsReportedAndTheListKept) {
   if (!volume.reason().empty()) GTEST_SKIP() << volume.reason();
   const std::string first = volume.Write("a.txt");
   const std::string second = volume.Write("b.txt");
+  const auto firstBefore = test::ReadFileTimes(first);
   const auto secondBefore = test::ReadFileTimes(second);
   test::GuiEnvironment t;
   frmQuandorMain w(t.env, t.state);
@@ -79,6 +83,9 @@ TEST(StampOnVolumes, ADateTheVolumeCannotHoldIsReportedAndTheListKept) {
   EXPECT_EQ(t.messages.shown[1],
             (ShownBox{first + " の日付の設定に失敗しました", 16, "ファイルノルバス"}));
   EXPECT_EQ(w.lstFileList->entries(), (std::vector<std::string>{first, second}));
+  // The file that failed is as it was, not clamped to 2038-01-19.
+  EXPECT_EQ(test::ReadFileTimes(first).writeSeconds, firstBefore.writeSeconds);
+  EXPECT_EQ(test::ReadFileTimes(first).accessSeconds, firstBefore.accessSeconds);
   EXPECT_EQ(test::ReadFileTimes(second).writeSeconds, secondBefore.writeSeconds);
   t.messages.Answer(mb::kAnswerNo);
   w.close();

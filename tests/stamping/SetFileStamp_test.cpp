@@ -81,8 +81,9 @@ TEST(SetFileStamp, PutsTheCreationTimeIntoItsSlot) {
   EXPECT_EQ(t.creationNanos, 0);
 }
 
-// Whatever the temporary folder's volume can hold, the result says whether it kept the time:
-// ext4 (and Wine on it) holds 1901-12-13 to 2446, NTFS and tmpfs hold both dates.
+// Whatever the temporary folder's volume can hold, the result says whether it kept the time,
+// and a time it did not keep leaves the file as it was: ext4 (and Wine on it) holds 1901-12-13
+// to 2446, NTFS and tmpfs hold both dates.
 TEST(SetFileStamp, SucceedsOnlyWhenTheVolumeKeptTheTime) {
   ScopedTimeZone zone("Asia/Tokyo");
   if (!zone.reason().empty()) GTEST_SKIP() << zone.reason();
@@ -93,10 +94,47 @@ TEST(SetFileStamp, SucceedsOnlyWhenTheVolumeKeptTheTime) {
   TempDir dir;
   for (const ZoneCase& c : cases) {
     std::string path = dir.Write("edge.txt");
+    const auto before = ReadFileTimes(path);
     const bool stamped = SetFileStamp(path, c.local, c.local, c.local);
     const auto t = ReadFileTimes(path);
-    EXPECT_EQ(stamped, t.writeSeconds == c.utcSeconds && t.accessSeconds == c.utcSeconds)
-        << c.local.year << ": kept " << t.writeSeconds << ", asked " << c.utcSeconds;
+    if (stamped) {
+      EXPECT_EQ(t.writeSeconds, c.utcSeconds) << c.local.year;
+      EXPECT_EQ(t.accessSeconds, c.utcSeconds) << c.local.year;
+    } else {
+      // Not the clamped time the volume made of it: the file as it was (to a file time's
+      // 100 ns, which is what the times were read as before the stamp).
+      EXPECT_EQ(t.writeSeconds, before.writeSeconds) << c.local.year;
+      EXPECT_EQ(t.writeNanos / 100, before.writeNanos / 100) << c.local.year;
+      EXPECT_EQ(t.accessSeconds, before.accessSeconds) << c.local.year;
+      EXPECT_EQ(t.accessNanos / 100, before.accessNanos / 100) << c.local.year;
+    }
+  }
+}
+
+// The last access read back: within FAT's day of the one asked for, or a volume that keeps
+// none (1970-01-01 00:00:00 UTC before and after). A volume that had a time and then shows
+// 1970, or a stamp asked for a time at or before 1970, is judged as any other.
+TEST(SetFileStamp, ALastAccessTimeIsKeptOrNotKeptAtAll) {
+  const auto at = [](std::int64_t unixSeconds) {
+    return platform::FileTimeFromCount(
+        static_cast<std::uint64_t>(116'444'736'000'000'000LL + unixSeconds * 10'000'000LL));
+  };
+  constexpr std::int64_t kAsked = 981140706, kDay = 86'400;  // 2001-02-02 19:05:06 UTC
+  struct Case {
+    std::int64_t asked, before, after;
+    bool kept;
+    const char* why;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {kAsked, 1'600'000'000, kAsked, true, "kept"},
+           {kAsked, 1'600'000'000, kAsked - kAsked % kDay, true, "the day kept (FAT)"},
+           {kAsked, 1'600'000'000, kAsked + kDay + 1, false, "another day"},
+           {kAsked, 0, 0, true, "the volume keeps no last-access time"},
+           {kAsked, 1'600'000'000, 0, false, "a time before, 1970 after"},
+           {-315'619'200, 0, 0, false, "1960 asked: a clamp to 1970 looks the same"},
+           {kAsked, 0, 1, false, "one second after 1970 is a time"},
+       }) {
+    EXPECT_EQ(LastAccessKept(at(c.asked), at(c.before), at(c.after)), c.kept) << c.why;
   }
 }
 

@@ -83,9 +83,22 @@ int RunQuietly(const std::vector<std::string>& argv) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
 }
 
+// Whether any process holds the file open, from the descriptors listed under /proc.
+bool HeldByAnyProcess(const std::filesystem::path& file) {
+  std::error_code error;
+  for (const auto& process : std::filesystem::directory_iterator("/proc", error)) {
+    std::error_code unlisted;
+    for (const auto& fd : std::filesystem::directory_iterator(process.path() / "fd", unlisted)) {
+      std::error_code gone;
+      if (std::filesystem::read_symlink(fd.path(), gone) == file) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-VolumeImage::VolumeImage(Kind kind) {
+VolumeImage::VolumeImage(Kind kind) : kind_(kind) {
   const Recipe recipe = RecipeFor(kind);
   if (geteuid() != 0) {
     reason_ = std::string("mounting a ") + recipe.name + " image needs root";
@@ -120,6 +133,35 @@ VolumeImage::VolumeImage(Kind kind) {
     tried += (tried.empty() ? "" : ", ") + mount[0];
   }
   reason_ = std::string("cannot mount a ") + recipe.name + " image here (tried " + tried + ")";
+}
+
+std::string VolumeImage::Unmount(bool lazily) {
+  if (!mounted_) return "not mounted";
+  if (RunQuietly(lazily ? std::vector<std::string>{"umount", "-l", root_}
+                        : std::vector<std::string>{"umount", root_}) != 0) {
+    return "umount failed";
+  }
+  mounted_ = false;
+  return "";
+}
+
+std::string VolumeImage::FinishMountAgain() {
+  // A FUSE server ends after the unmount, writing the image out as it goes; mounting it again
+  // before then would read what it had not written yet. A server that never lets go ends the
+  // test by CTest's timeout.
+  while (HeldByAnyProcess(image_)) usleep(20'000);
+  for (const auto& mount : RecipeFor(kind_).mounts) {
+    if (RunQuietly(With(mount, image_, root_)) == 0) {
+      mounted_ = true;
+      return "";
+    }
+  }
+  return "cannot mount the image again";
+}
+
+std::string VolumeImage::MountAgain(bool lazily) {
+  const std::string unmounted = Unmount(lazily);
+  return unmounted.empty() ? FinishMountAgain() : unmounted;
 }
 
 VolumeImage::~VolumeImage() {

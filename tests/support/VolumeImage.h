@@ -31,7 +31,17 @@ class VolumeImage {
   // Writes a file at the volume's root and returns its path.
   std::string Write(const std::string& name, const std::string& content = "x") const;
 
+  // Unmounts the volume (lazily: detached at once, let go when its last user is done), waits
+  // until no process holds the image any more (a FUSE server writes it out as it ends), and
+  // mounts it again at the same place. "" when it is mounted again, else what failed.
+  std::string MountAgain(bool lazily = false);
+  // Only the first half of MountAgain: unmounts; the wait and the mount follow in MountAgain's
+  // second half, FinishMountAgain, so that a test can stamp on the detached volume in between.
+  std::string Unmount(bool lazily);
+  std::string FinishMountAgain();
+
  private:
+  Kind kind_;
   TempDir dir_;  // the image (or folder) and, inside it, the mount point
   std::string image_;
   std::string root_;

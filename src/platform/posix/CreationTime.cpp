@@ -59,6 +59,13 @@ long FileSystemTypeOf(VolumeAttributes& volume, int fd, const dev_t* device) {
   return type;
 }
 
+// The NTFS file time in the attribute's 8 little-endian bytes.
+std::uint64_t CountOf(const unsigned char (&bytes)[8]) {
+  std::uint64_t count = 0;
+  for (int i = 0; i < 8; ++i) count |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
+  return count;
+}
+
 bool NotOffered(int error) { return error == ENOTSUP || error == EOPNOTSUPP || error == ENODATA; }
 
 }  // namespace
@@ -91,6 +98,18 @@ const char* CreationTimeAttribute(long fileSystemType) {
   }
 }
 
+bool GetCreationTime(int fd, const dev_t* device, FileTime& creation) {
+  VolumeAttributes& volume = CurrentVolumeAttributes();
+  const long type = FileSystemTypeOf(volume, fd, device);
+  const char* name = type == -1 ? nullptr : CreationTimeAttribute(type);
+  unsigned char kept[8];
+  if (!name || volume.GetAttribute(fd, name, kept, sizeof kept) != static_cast<long>(sizeof kept)) {
+    return false;
+  }
+  creation = FileTimeFromCount(CountOf(kept));
+  return true;
+}
+
 bool SetCreationTime(int fd, const dev_t* device, const FileTime& creation) {
   VolumeAttributes& volume = CurrentVolumeAttributes();
   const long type = FileSystemTypeOf(volume, fd, device);
@@ -115,9 +134,7 @@ bool SetCreationTime(int fd, const dev_t* device, const FileTime& creation) {
   if (volume.GetAttribute(fd, name, kept, sizeof kept) != static_cast<long>(sizeof kept)) {
     return false;
   }
-  std::uint64_t keptCount = 0;
-  for (int i = 0; i < 8; ++i) keptCount |= static_cast<std::uint64_t>(kept[i]) << (8 * i);
-  return FileTimesWithin(creation, FileTimeFromCount(keptCount), 2);
+  return FileTimesWithin(creation, FileTimeFromCount(CountOf(kept)), 2);
 }
 
 }  // namespace platform::posix

@@ -40,6 +40,10 @@ const char* CreationTimeAttribute(long fileSystemType);
 // each volume for its type only once.
 bool SetCreationTime(int fd, const dev_t* device, const FileTime& creation);
 
+// Reads the creation time from the attribute of the volume that holds the file. False when the
+// volume offers no such attribute or the file has none.
+bool GetCreationTime(int fd, const dev_t* device, FileTime& creation);
+
 // The stamp runs open on this thread (platform::StampRun): while there is one, the volume
 // types asked for are kept by device; when the last one closes they are forgotten.
 void OpenVolumeTypes();

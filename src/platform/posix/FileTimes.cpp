@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/posix/CreationTime.h"
+#include "platform/posix/FolderIdentityOf.h"
 
 namespace platform {
 namespace {
@@ -51,11 +52,13 @@ bool OffsetAt(long long seconds, long& offset) {
   return true;
 }
 
-// The file that OpenFileForStamp holds last and its device, so that SetFileTime knows the
-// file's volume without looking at it again; forgotten when that handle is closed.
+// The file that OpenFileForStamp holds last, its device and the times it had then, so that
+// SetFileTime knows the file's volume and GetHeldFileTime its times without looking at it
+// again; forgotten when that handle is closed.
 struct HeldFile {
   int fd = -1;
   dev_t device = 0;
+  FileTime lastAccess, lastWrite;
 };
 thread_local HeldFile held;
 
@@ -140,7 +143,7 @@ FileHandle HoldForStamp(int fd) {
   // What opening it for writing would be refused for: access denied, a read-only volume, a
   // program that is running.
   if (faccessat(fd, "", W_OK, AT_EMPTY_PATH | AT_EACCESS) != 0) return refuse(errno);
-  held = {fd, st.st_dev};
+  held = {fd, st.st_dev, FromTimespec(st.st_atim), FromTimespec(st.st_mtim)};
   return fd;
 }
 
@@ -171,8 +174,7 @@ FileHandle StampRun::OpenChosen(const std::string& path, const ChosenOrigin& ori
     // Links on the way to the folder are followed (a linked home folder); what matters is
     // that it leads to the folder the name was chosen in.
     const int fd = open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    struct stat st {};
-    if (fd >= 0 && fstat(fd, &st) != 0) {
+    if (fd >= 0 && !posix::FolderIdentityOf(fd, folderIdentity_)) {
       const int error = errno;
       close(fd);
       errno = error;
@@ -181,11 +183,9 @@ FileHandle StampRun::OpenChosen(const std::string& path, const ChosenOrigin& ori
     }
     folderHandle_ = fd;
     if (fd < 0) return kInvalidHandle;
-    folderIdentity_ = {static_cast<std::uint64_t>(st.st_dev),
-                       static_cast<std::uint64_t>(st.st_ino)};
   }
-  if (origin.folder.Known() && origin.folder != folderIdentity_) {
-    errno = ENOENT;  // renamed away or swapped: the chosen file is not there
+  if (origin.folder.Known() && !origin.folder.SameAs(folderIdentity_)) {
+    errno = ENOENT;  // renamed away, swapped or made anew: the chosen file is not there
     return kInvalidHandle;
   }
   const int flags = O_PATH | O_CLOEXEC | (origin.link ? 0 : O_NOFOLLOW);
@@ -195,23 +195,44 @@ FileHandle StampRun::OpenChosen(const std::string& path, const ChosenOrigin& ori
 int SetFileTime(FileHandle handle, const FileTime* creation, const FileTime* lastAccess,
                 const FileTime* lastWrite) {
   const int fd = static_cast<int>(handle);
-  if (creation && !posix::SetCreationTime(fd, fd == held.fd ? &held.device : nullptr, *creation)) {
-    return 0;
-  }
   timespec times[2];
   times[0].tv_sec = 0;
   times[0].tv_nsec = UTIME_OMIT;
   times[1] = times[0];
   if (lastAccess) times[0] = ToTimespec(*lastAccess);
   if (lastWrite) times[1] = ToTimespec(*lastWrite);
-  return utimensat(fd, "", times, AT_EMPTY_PATH) == 0 ? 1 : 0;
+  if ((lastAccess || lastWrite) && utimensat(fd, "", times, AT_EMPTY_PATH) != 0) return 0;
+  // The creation attribute last: ntfs-3g keeps all three after an unmount only in this order.
+  if (creation && !posix::SetCreationTime(fd, fd == held.fd ? &held.device : nullptr, *creation)) {
+    return 0;
+  }
+  return 1;
 }
 
-int GetFileTime(FileHandle handle, FileTime& lastAccess, FileTime& lastWrite) {
-  struct stat st {};
-  if (fstat(static_cast<int>(handle), &st) != 0) return 0;
-  lastAccess = FromTimespec(st.st_atim);
-  lastWrite = FromTimespec(st.st_mtim);
+int GetFileTime(FileHandle handle, FileTime* creation, FileTime* lastAccess, FileTime* lastWrite) {
+  const int fd = static_cast<int>(handle);
+  struct statx st {};
+  const unsigned mask = STATX_ATIME | STATX_MTIME | (creation ? STATX_BTIME : 0u);
+  if (statx(fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, mask, &st) != 0) return 0;
+  const auto from = [](const statx_timestamp& t) {
+    return FromTimespec(timespec{static_cast<time_t>(t.tv_sec), static_cast<long>(t.tv_nsec)});
+  };
+  if (lastAccess) *lastAccess = from(st.stx_atime);
+  if (lastWrite) *lastWrite = from(st.stx_mtime);
+  if (creation && !posix::GetCreationTime(fd, fd == held.fd ? &held.device : nullptr, *creation)) {
+    *creation = (st.stx_mask & STATX_BTIME) ? from(st.stx_btime) : FileTime{};
+  }
+  return 1;
+}
+
+int GetHeldFileTime(FileHandle handle, FileTime* creation, FileTime* lastAccess,
+                    FileTime* lastWrite) {
+  const int fd = static_cast<int>(handle);
+  if (fd != held.fd) return GetFileTime(handle, creation, lastAccess, lastWrite);
+  if (lastAccess) *lastAccess = held.lastAccess;
+  if (lastWrite) *lastWrite = held.lastWrite;
+  // Only a creation time that SetFileTime can set back matters here.
+  if (creation && !posix::GetCreationTime(fd, &held.device, *creation)) *creation = FileTime{};
   return 1;
 }
 

@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/posix/FolderIdentityOf.h"
+
 namespace platform {
 namespace {
 
@@ -38,10 +40,6 @@ Kind KindOf(int dirFd, const dirent* entry) {
   return Kind::Link;
 }
 
-FolderIdentity IdentityOf(const struct stat& st) {
-  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-}
-
 }  // namespace
 
 ChosenOrigin LookAtChosenFile(const std::string& path) {
@@ -51,8 +49,8 @@ ChosenOrigin LookAtChosenFile(const std::string& path) {
   const std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
   const int dirFd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return origin;
+  posix::FolderIdentityOf(dirFd, origin.folder);
   struct stat st {};
-  if (fstat(dirFd, &st) == 0) origin.folder = IdentityOf(st);
   if (fstatat(dirFd, path.c_str() + slash + 1, &st, AT_SYMLINK_NOFOLLOW) == 0) {
     origin.link = S_ISLNK(st.st_mode);
   }
@@ -68,8 +66,7 @@ FolderContents ListFolder(const std::string& folder, bool wantFolders) {
     return result;
   }
   const int fd = dirfd(dir);
-  struct stat self {};
-  if (fstat(fd, &self) == 0) result.identity = IdentityOf(self);
+  posix::FolderIdentityOf(fd, result.identity);
   errno = 0;
   while (const dirent* entry = readdir(dir)) {
     const char* name = entry->d_name;

@@ -1,38 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The mount table from /proc/self/mounts (getmntent decodes its escaped spaces), labels from
-// /dev/disk/by-label.
+// The mount table from /proc/self/mounts, read line by line whole however long a mount point
+// is (getmntent's fixed buffer would cut one), labels from /dev/disk/by-label.
 #include "platform/Mounts.h"
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <mntent.h>
 #include <sys/stat.h>
 
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+
+#include "platform/posix/MountText.h"
 
 namespace platform {
 namespace {
-
-// udev writes a label's unsafe characters as "\xNN".
-std::string DecodeLabel(const std::string& name) {
-  std::string label;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (name[i] == '\\' && i + 3 < name.size() && name[i + 1] == 'x') {
-      const std::string hex = name.substr(i + 2, 2);
-      char* end = nullptr;
-      const long value = std::strtol(hex.c_str(), &end, 16);
-      if (end == hex.c_str() + 2) {
-        label += static_cast<char>(value);
-        i += 3;
-        continue;
-      }
-    }
-    label += name[i];
-  }
-  return label;
-}
 
 std::string RealPath(const std::string& path) {
   char resolved[PATH_MAX];
@@ -43,18 +25,16 @@ std::string RealPath(const std::string& path) {
 
 std::vector<MountEntry> MountTable() {
   std::vector<MountEntry> entries;
-  FILE* table = setmntent("/proc/self/mounts", "r");
-  if (!table) return entries;
-  mntent entry{};
-  char buffer[4096];
-  while (getmntent_r(table, &entry, buffer, sizeof buffer)) {
-    std::string device = entry.mnt_fsname;
+  std::ifstream table("/proc/self/mounts");
+  std::string line;
+  while (std::getline(table, line)) {
+    std::optional<MountEntry> entry = posix::ParseMountLine(line);
+    if (!entry) continue;
     // A device may be named through a link (/dev/mapper/..., /dev/root): the labels are
     // known by the device itself. Only the device folder is looked at.
-    if (device.starts_with("/dev/")) device = RealPath(device);
-    entries.push_back(MountEntry{entry.mnt_dir, entry.mnt_type, device});
+    if (entry->device.starts_with("/dev/")) entry->device = RealPath(entry->device);
+    entries.push_back(std::move(*entry));
   }
-  endmntent(table);
   return entries;
 }
 
@@ -66,7 +46,7 @@ std::map<std::string, std::string> DeviceLabels() {
   while (const dirent* entry = readdir(dir)) {
     const std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
-    labels[RealPath(folder + "/" + name)] = DecodeLabel(name);
+    labels[RealPath(folder + "/" + name)] = posix::DecodeLabel(name);
   }
   closedir(dir);
   return labels;

@@ -85,15 +85,21 @@ int SetFileTime(FileHandle handle, const FileTime* creation, const FileTime* las
              : 0;
 }
 
-// The creation time is not read back: the apply command sets all three times to one instant,
-// so the last-write check already finds a date the volume cannot hold, and Wine, where the
-// Windows side is tested, keeps no creation time at all.
-int GetFileTime(FileHandle handle, FileTime& lastAccess, FileTime& lastWrite) {
-  FILETIME access{}, write{};
-  if (!::GetFileTime(reinterpret_cast<HANDLE>(handle), nullptr, &access, &write)) return 0;
-  lastAccess = FromWin32(access);
-  lastWrite = FromWin32(write);
+int GetFileTime(FileHandle handle, FileTime* creation, FileTime* lastAccess, FileTime* lastWrite) {
+  FILETIME times[3]{};
+  if (!::GetFileTime(reinterpret_cast<HANDLE>(handle), creation ? &times[0] : nullptr,
+                     lastAccess ? &times[1] : nullptr, lastWrite ? &times[2] : nullptr)) {
+    return 0;
+  }
+  if (creation) *creation = FromWin32(times[0]);
+  if (lastAccess) *lastAccess = FromWin32(times[1]);
+  if (lastWrite) *lastWrite = FromWin32(times[2]);
   return 1;
+}
+
+int GetHeldFileTime(FileHandle handle, FileTime* creation, FileTime* lastAccess,
+                    FileTime* lastWrite) {
+  return GetFileTime(handle, creation, lastAccess, lastWrite);
 }
 
 void CloseHandle(FileHandle handle) {

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "browser/FileUrl.h"
 #include "browser/NameOrder.h"
 
 namespace quandor::qtui {
@@ -29,15 +30,15 @@ bool AcceptAsCopy(QDropEvent& event) {
 std::vector<std::string> DroppedFiles(const QMimeData& data) {
   std::vector<std::string> files;
   for (const QUrl& url : data.urls()) {
-    if (!url.isLocalFile()) continue;
     // The name's own bytes, from the address's percent-encoded form: a Linux name need not be
     // UTF-8, and decoding it to text would name another file or none.
-    const QByteArray path =
-        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    const std::optional<std::string> path =
+        LocalPathOfFileUrl(url.scheme().toStdString(), url.host(QUrl::FullyEncoded).toStdString(),
+                           url.path(QUrl::FullyEncoded).toStdString());
+    if (!path) continue;  // another machine's file, a web address
     struct stat st {};
-    if (path.isEmpty() || path[0] != '/') continue;
-    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;  // folders, gone
-    files.push_back(path.toStdString());
+    if (::stat(path->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;  // folders, gone
+    files.push_back(*path);
   }
   return files;
 }

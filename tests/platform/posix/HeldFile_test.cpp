@@ -50,7 +50,7 @@ TEST(HeldFile, AFifoSwappedInAfterTheCheckIsNeverOpened) {
   const platform::FileTime t = Stamp();
   platform::SetFileTime(h, &t, &t, &t);
   platform::FileTime access, write;
-  EXPECT_NE(platform::GetFileTime(h, access, write), 0);
+  EXPECT_NE(platform::GetFileTime(h, nullptr, &access, &write), 0);
   platform::CloseHandle(h);
   pollfd waiting{reader, POLLIN, 0};
   EXPECT_EQ(poll(&waiting, 1, 0), 0) << "events " << waiting.revents;

@@ -74,6 +74,22 @@ TEST_F(ChosenListTest, ADroppedNameThatIsNotUtf8IsTheFileNamed) {
   EXPECT_NE(odd, lookalike);
 }
 
+// Another machine's file is left out even where this machine has a file at that path; a file
+// written with "." or ".." in its path is offered once, in the form the folder list gives it.
+TEST_F(ChosenListTest, ADropOffersOnlyThisMachinesFilesEachInOneForm) {
+  test::TempDir temp;
+  const std::string f = temp.Write("f.txt"), g = temp.Write("sub/g.txt");
+  QMimeData data;
+  data.setData("text/uri-list",
+               QByteArray::fromStdString("file://otherhost" + f + "\r\nfile://localhost" + g +
+                                         "\r\nfile://" + temp.str() + "/./f.txt\r\nfile://" +
+                                         temp.str() + "/sub/../f.txt\r\n"));
+  std::vector<std::vector<std::string>> offered;
+  list.onFilesDropped = [&](const std::vector<std::string>& files) { offered.push_back(files); };
+  EXPECT_EQ(test::DragAndDrop(*list.viewport(), data, Qt::CopyAction), Qt::CopyAction);
+  EXPECT_EQ(offered, (std::vector<std::vector<std::string>>{{g, f, f}}));
+}
+
 TEST_F(ChosenListTest, AddsBySortedMergeWithoutRegardToCase) {
   list.add({{"/d/b", "/d/D"}});
   list.add({{"/d/a", "/d/c", "/d/B"}});

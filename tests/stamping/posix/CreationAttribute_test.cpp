@@ -2,6 +2,7 @@
 // The creation time through the volume's attribute, on a scripted SMB volume (no server can be
 // had on a test machine) over a real temporary file, and on the temporary folder's own volume.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 
 #include <cerrno>
@@ -33,13 +34,17 @@ class ScriptedSmbVolume : public platform::posix::VolumeAttributes {
   long type = kSmb2;  // what the volume says it is (another type: no such attribute to set)
   int typeAsked = 0;
   int attributesSet = 0;
+  std::int64_t writeSecondsWhenSet = -1;  // the file's last-write time as the attribute was set
 
   long FileSystemType(int) override {
     ++typeAsked;
     return type;
   }
-  int SetAttribute(int, const char* name, const unsigned char* value, std::size_t size) override {
+  int SetAttribute(int fd, const char* name, const unsigned char* value,
+                   std::size_t size) override {
     ++attributesSet;
+    struct stat st {};
+    writeSecondsWhenSet = fstat(fd, &st) == 0 ? st.st_mtim.tv_sec : -1;
     if (refuseWith != 0) {
       errno = refuseWith;
       return -1;
@@ -85,6 +90,8 @@ TEST_F(CreationAttributeTest, AnSmbVolumeGetsTheCreationTimeWithTheOtherTwo) {
   ASSERT_TRUE(SetFileStamp(path, when_, when_, when_));
   EXPECT_EQ(smb_.kept, (std::map<std::string, std::uint64_t>{{kSmbName, whenTicks_}}));
   EXPECT_EQ(test::ReadFileTimes(path).writeSeconds, 981140706);
+  // In the order that ntfs-3g needs, the same on SMB: the other two times first.
+  EXPECT_EQ(smb_.writeSecondsWhenSet, 981140706);
 }
 
 TEST_F(CreationAttributeTest, WhatTheVolumeDoesNotOfferChangesNothingOtherRefusalsFail) {
@@ -98,7 +105,7 @@ TEST_F(CreationAttributeTest, WhatTheVolumeDoesNotOfferChangesNothingOtherRefusa
     const auto before = test::ReadFileTimes(path);
     smb_.refuseWith = c.error;
     EXPECT_EQ(SetFileStamp(path, when_, when_, when_), c.stamped) << c.error;
-    // A refusal stops the stamp before the other two times are set.
+    // A refusal fails the stamp, and the file keeps the times it had.
     EXPECT_EQ(test::ReadFileTimes(path).writeSeconds == 981140706, c.stamped) << c.error;
     if (!c.stamped) {
       EXPECT_EQ(test::ReadFileTimes(path).writeSeconds, before.writeSeconds);

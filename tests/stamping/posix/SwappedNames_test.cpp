@@ -17,6 +17,7 @@
 #include "mainwindow/WindowViews.h"
 #include "stamping/ApplyCommand.h"
 #include "support/RecordingBrowser.h"
+#include "support/ScopedMount.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"
@@ -174,6 +175,63 @@ TEST_F(SwappedNames, TheFolderMustLeadWhereItLedWhenTheFilesWereChosen) {
     EXPECT_EQ(WriteSeconds(Path("home/x.txt")), kOld);  // the file the path leads to now
     browser::cmdAllErase_Click(b);
   }
+}
+
+// A folder removed and made again since its files were chosen (an archive unpacked again) is
+// another folder, even where the volume gives it the inode number of the one before: its files
+// fail, chosen from the file list or dropped, and none is stamped.
+TEST_F(SwappedNames, AFolderMadeAnewIsAnotherFolderEvenWithTheSameInodeNumber) {
+  const auto look = [this](struct statx& st) {
+    return statx(AT_FDCWD, Path("list").c_str(), 0, STATX_INO | STATX_BTIME, &st) == 0;
+  };
+  Old("list/x.txt");
+  ChooseAll("list");
+  browser::lstFileList_OLEDragDrop(b, {Old("list/y.txt")});
+  ASSERT_EQ(b.chosen, (std::vector<std::string>{Path("list/x.txt"), Path("list/y.txt")}));
+  struct statx chosen {};
+  ASSERT_TRUE(look(chosen));
+  if (!(chosen.stx_mask & STATX_BTIME)) {
+    GTEST_SKIP() << "the temporary folder's volume keeps no birth time, by which alone a "
+                    "folder made anew with the same inode number is told apart";
+  }
+  // ext4 and tmpfs mostly hand the freed number back at once; a few tries make it likelier.
+  struct statx anew {};
+  for (int i = 0; i < 20 && !(anew.stx_ino == chosen.stx_ino); ++i) {
+    std::filesystem::remove_all(Path("list"));
+    std::filesystem::create_directory(Path("list"));
+    ASSERT_TRUE(look(anew));
+  }
+  if (anew.stx_ino != chosen.stx_ino) {
+    GTEST_SKIP() << "the temporary folder's volume gave the folder made anew another inode "
+                    "number each time, so the case does not arise here";
+  }
+  Old("list/x.txt");
+  Old("list/y.txt");
+  EXPECT_EQ(Apply(), Path("list/x.txt") + " の日付の設定に失敗しました");
+  EXPECT_EQ(WriteSeconds(Path("list/x.txt")), kOld);
+  b.RemoveChosen({0});  // the dropped file alone
+  EXPECT_EQ(Apply(), Path("list/y.txt") + " の日付の設定に失敗しました");
+  EXPECT_EQ(WriteSeconds(Path("list/y.txt")), kOld);
+}
+
+// overlayfs (a container's or a live system's root) copies a folder up when something in it
+// changes: the inode number stays, the birth time is the copy's. It is still the same folder.
+TEST_F(SwappedNames, AFolderThatOverlayfsCopiedUpIsTheSameFolder) {
+  if (!test::ScopedMount::PrivateMountTable()) {
+    GTEST_SKIP() << "mounting overlayfs in a mount namespace of the test's own needs root";
+  }
+  Old("lower/list/x.txt");
+  for (const char* made : {"upper", "work", "merged"})
+    std::filesystem::create_directory(Path(made));
+  const test::ScopedMount overlay =
+      test::ScopedMount::Overlay(Path("lower"), Path("upper"), Path("work"), Path("merged"));
+  if (!overlay.reason().empty()) GTEST_SKIP() << overlay.reason();
+  ChooseAll("merged/list");
+  ASSERT_EQ(b.chosen, std::vector<std::string>{Path("merged/list/x.txt")});
+  temp.Write("merged/list/new.txt");  // another program's change: the folder is copied up
+  ASSERT_TRUE(std::filesystem::exists(Path("upper/list/new.txt")));
+  EXPECT_EQ(Apply(), "1 個のファイルの日付を変更しました");
+  EXPECT_NE(WriteSeconds(Path("merged/list/x.txt")), kOld);
 }
 
 // Another process swaps names (or whole folders) for links to files outside the list while
