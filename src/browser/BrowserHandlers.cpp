@@ -87,12 +87,13 @@ struct Candidates {
 
 // The paths a command adds: each candidate's path, as the platform names it, held against the
 // entries (in the given form) and the paths taken before it in the same command, exactly as a
-// scan of the growing list would, but through the list's own look-up and one set for the
-// command's paths.
+// scan of the growing list would, but through the list's own look-up and, for dropped paths,
+// one set of the command's. The names of one folder are distinct, and so are their paths.
 ChosenBatch NewPaths(const ChosenListState& chosen, const Candidates& from, EntryForm form) {
   const std::size_t candidates = from.rows ? from.rows->size() : from.names.size();
+  const bool mayRepeat = from.folder == nullptr;
   std::unordered_set<std::string_view> taken;
-  taken.reserve(candidates);
+  if (mayRepeat) taken.reserve(candidates);
   ChosenBatch batch;
   batch.paths.reserve(candidates);  // no reallocation: the set holds views into these strings
   batch.origins.reserve(candidates);
@@ -100,12 +101,14 @@ ChosenBatch NewPaths(const ChosenListState& chosen, const Candidates& from, Entr
     const std::size_t index = from.rows ? static_cast<std::size_t>((*from.rows)[k]) : k;
     if (index >= from.names.size()) continue;
     std::string path = from.folder ? EntryPath(*from.folder, from.names[index]) : from.names[index];
-    if (chosen.Holds(path, form) || taken.contains(Trimmed(path))) continue;
+    if (chosen.Holds(path, form) || (mayRepeat && taken.contains(Trimmed(path)))) continue;
     batch.origins.push_back(from.listed ? from.listed->Of(index)
                                         : platform::LookAtChosenFile(path));
     batch.paths.push_back(std::move(path));
     const std::string& added = batch.paths.back();
-    taken.insert(form == EntryForm::Trimmed ? Trimmed(added) : std::string_view(added));
+    if (mayRepeat) {
+      taken.insert(form == EntryForm::Trimmed ? Trimmed(added) : std::string_view(added));
+    }
   }
   return batch;
 }

@@ -24,13 +24,13 @@ void ChosenMarks::Removed(const std::vector<RowRun>& runs) {
 
 void ChosenListState::Tally(const std::string& entry, int by) {
   const std::string_view trimmed = platform::ChosenEntryPath(entry);
-  const auto it = held_.find(trimmed);
   if (by > 0) {
-    Held& held = it != held_.end() ? it->second : held_[std::string(trimmed)];
+    Held& held = held_.try_emplace(std::string(trimmed)).first->second;
     ++held.entries;
     if (trimmed.size() == entry.size()) ++held.exact;
     return;
   }
+  const auto it = held_.find(trimmed);
   if (it == held_.end()) return;
   --it->second.entries;
   if (trimmed.size() == entry.size()) --it->second.exact;
@@ -48,12 +48,26 @@ void ChosenListState::Add(ChosenBatch batch) {
   origins_.resize(entries_.size());
   const std::vector<std::size_t> order = NameOrderOf(batch.paths);
   // Where the new entries will stand: after every old entry that does not sort after them
-  // (equal texts: the entry already there stays first).
+  // (equal texts: the entry already there stays first). Each is found from the one before by
+  // steps that double, then halves: an add of a few files into many skips most entries.
+  const auto after = [](const std::string& path, const std::string& entry) {
+    return CompareNames(path, entry) < 0;
+  };
+  const std::size_t count = entries_.size();
   std::vector<RowRun> runs;
   std::size_t old = 0;
   for (std::size_t j = 0; j < order.size(); ++j) {
     const std::string& path = batch.paths[order[j]];
-    while (old < entries_.size() && CompareNames(path, entries_[old]) >= 0) ++old;
+    std::size_t probe = old;
+    for (std::size_t step = 1; probe < count && !after(path, entries_[probe]); step *= 2) {
+      old = probe + 1;
+      probe = old + step;
+    }
+    const auto first = entries_.begin();
+    old = static_cast<std::size_t>(
+        std::upper_bound(first + static_cast<std::ptrdiff_t>(old),
+                         first + static_cast<std::ptrdiff_t>(std::min(probe, count)), path, after) -
+        first);
     const std::size_t row = old + j;
     if (!runs.empty() && runs.back().row + runs.back().count == row) {
       ++runs.back().count;
