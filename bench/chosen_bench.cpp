@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The chosen-files list's two everyday changes in a list of N entries, each against floors
 // that do the same work in the same run:
-//   add N        "一覧に追加  >" of 1,000 files selected in the file list (every N/1000th of
-//                its N files) into a chosen-files list holding the other N - 1,000: each
+//   add N        "一覧に追加  >" of 1,000 files selected in the file list (spread over its N
+//                files at random) into a chosen-files list holding the other N - 1,000: each
 //                path joined and held against what the list holds, the new ones put in order
 //                and inserted at their places, the file list's marks cleared, both lists
 //                painted
@@ -19,6 +19,7 @@
 #include <QStringListModel>
 #include <algorithm>
 #include <cstring>
+#include <random>
 #include <unordered_set>
 
 #include "BenchWindow.h"
@@ -154,10 +155,14 @@ int Run(const std::string& work, std::size_t count) {
   const Texts listed = w->File1->entries();  // the program's order
   const std::size_t n = listed.size();
   const std::string base = folder.string();
-  // The files added: every n/1000th of the list.
-  const std::size_t step = std::max<std::size_t>(1, n / 1000);
-  std::vector<std::size_t> added;
-  for (std::size_t row = 0; row < n && added.size() < 1000; row += step) added.push_back(row);
+  // The files added: 1,000 rows spread over the list at random (all of them at 1k). Rows at
+  // one fixed stride would make Qt's hash of model indexes (row << 4) collide, and the file
+  // list's marks would cost more to clear than the whole add.
+  std::vector<std::size_t> added(n);
+  for (std::size_t row = 0; row < n; ++row) added[row] = row;
+  std::shuffle(added.begin(), added.end(), std::mt19937(20270104));
+  added.resize(std::min<std::size_t>(n, 1000));
+  std::sort(added.begin(), added.end());
   const std::size_t middle = n / 2;
 
   w->cmdAllAdd_Click();
