@@ -45,14 +45,17 @@ namespace quandor::test {
 
 // The start of a window's browser: ShowStartFolder, then the lists' callbacks wired to the
 // handlers, as both main windows wire them.
-template <typename DriveList, typename FolderList>
+template <typename DriveList, typename FolderList, typename ChosenList>
 void StartBrowser(BrowserControls& controls, DriveList& drives, FolderList& folders,
-                  const std::string& folder) {
+                  ChosenList& chosen, const std::string& folder) {
   browser::ShowStartFolder(controls, folder, folder);
   drives.onChange = [&controls] { browser::Drive1_Change(controls); };
   folders.onChange = [&controls] { browser::Dir1_Change(controls); };
   folders.onOpenFailed = [&controls](const ListError& error) {
     browser::Dir1_OpenFailed(controls, error);
+  };
+  chosen.onFilesDropped = [&controls](const std::vector<std::string>& files) {
+    browser::lstFileList_OLEDragDrop(controls, files);
   };
 }
 

@@ -23,10 +23,7 @@ class QtLists {
         controls_(drives_, folders_, pattern_, files_, chosen_, boxes, readings_) {}
 
   void Start(const std::string& folder) {
-    StartBrowser(controls_, drives_, folders_, folder);
-    chosen_.onFilesDropped = [this](const std::vector<std::string>& files) {
-      browser::lstFileList_OLEDragDrop(controls_, files);
-    };
+    StartBrowser(controls_, drives_, folders_, chosen_, folder);
   }
   BrowserControls& Controls() { return controls_; }
   std::vector<std::string> DriveCaptions() {
