@@ -11,6 +11,7 @@
 
 #include "common/MessageBox.h"
 #include "browser/ChosenFiles.h"
+#include "browser/ChosenListState.h"
 #include "browser/ListError.h"
 #include "browser/MoveReadings.h"
 
@@ -55,10 +56,11 @@ class BrowserControls {
   virtual std::vector<std::int16_t> SelectedFiles() const = 0;  // ascending
   virtual void ClearFileSelection() = 0;
 
-  // Chosen-files list, kept sorted by CompareNames, each entry with what it was when chosen
-  // (ChosenFiles.h; an origin not there is an unknown one).
-  virtual const std::vector<std::string>& ChosenEntries() const = 0;
-  virtual const std::vector<platform::ChosenOrigin>& ChosenOrigins() const = 0;
+  // Chosen-files list: its state and rules (ChosenListState.h), each entry with what it was
+  // when chosen (ChosenFiles.h).
+  virtual const ChosenListState& Chosen() const = 0;
+  const std::vector<std::string>& ChosenEntries() const { return Chosen().Entries(); }
+  const std::vector<platform::ChosenOrigin>& ChosenOrigins() const { return Chosen().Origins(); }
   virtual std::vector<std::int16_t> SelectedChosen() const = 0;  // ascending
   virtual void AddChosen(ChosenBatch batch) = 0;                 // one sorted merge
   virtual void RemoveChosen(const std::vector<std::int16_t>& rows) = 0;

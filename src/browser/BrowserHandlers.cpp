@@ -75,7 +75,7 @@ void AddWhatFits(BrowserControls& c, ChosenBatch batch) {
   }
 }
 
-enum class EntryForm { Untrimmed, Trimmed };
+using EntryForm = ChosenListState::EntryForm;
 
 // Where the candidates of an add come from: the file list's rows (their folder and what the
 // reading saw of each), or full paths dropped onto the list, looked at once as they come.
@@ -88,15 +88,13 @@ struct Candidates {
 
 // The paths a command adds: each candidate's path, as the platform names it, held against the
 // entries (in the given form) and the paths taken before it in the same command, exactly as a
-// scan of the growing list would, but through one set.
-ChosenBatch NewPaths(const std::vector<std::string>& entries, const Candidates& from,
-                     EntryForm form) {
+// scan of the growing list would, but through the list's own look-up and, for dropped paths,
+// one set of the command's. The names of one folder are distinct, and so are their paths.
+ChosenBatch NewPaths(const ChosenListState& chosen, const Candidates& from, EntryForm form) {
   const std::size_t candidates = from.rows ? from.rows->size() : from.names.size();
-  std::unordered_set<std::string_view> present;
-  present.reserve(entries.size() + candidates);
-  for (const std::string& entry : entries) {
-    present.insert(form == EntryForm::Trimmed ? Trimmed(entry) : std::string_view(entry));
-  }
+  const bool mayRepeat = from.folder == nullptr;
+  std::unordered_set<std::string_view> taken;
+  if (mayRepeat) taken.reserve(candidates);
   ChosenBatch batch;
   batch.paths.reserve(candidates);  // no reallocation: the set holds views into these strings
   batch.origins.reserve(candidates);
@@ -104,12 +102,14 @@ ChosenBatch NewPaths(const std::vector<std::string>& entries, const Candidates& 
     const std::size_t index = from.rows ? static_cast<std::size_t>((*from.rows)[k]) : k;
     if (index >= from.names.size()) continue;
     std::string path = from.folder ? EntryPath(*from.folder, from.names[index]) : from.names[index];
-    if (present.contains(Trimmed(path))) continue;
+    if (chosen.Holds(path, form) || (mayRepeat && taken.contains(Trimmed(path)))) continue;
     batch.origins.push_back(from.listed ? from.listed->Of(index)
                                         : platform::LookAtChosenFile(path));
     batch.paths.push_back(std::move(path));
     const std::string& added = batch.paths.back();
-    present.insert(form == EntryForm::Trimmed ? Trimmed(added) : std::string_view(added));
+    if (mayRepeat) {
+      taken.insert(form == EntryForm::Trimmed ? Trimmed(added) : std::string_view(added));
+    }
   }
   return batch;
 }
@@ -166,18 +166,18 @@ void cmdAdd_Click(BrowserControls& c) {
   const std::vector<std::int16_t> rows = c.SelectedFiles();
   const std::string folder = c.FileFolder();
   const Candidates from{c.FileNames(), &folder, &c.FileOrigins(), &rows};
-  AddWhatFits(c, NewPaths(c.ChosenEntries(), from, EntryForm::Untrimmed));
+  AddWhatFits(c, NewPaths(c.Chosen(), from, EntryForm::Untrimmed));
   c.ClearFileSelection();
 }
 
 void cmdAllAdd_Click(BrowserControls& c) {
   const std::string folder = c.FileFolder();
   const Candidates from{c.FileNames(), &folder, &c.FileOrigins(), nullptr};
-  AddWhatFits(c, NewPaths(c.ChosenEntries(), from, EntryForm::Trimmed));
+  AddWhatFits(c, NewPaths(c.Chosen(), from, EntryForm::Trimmed));
 }
 
 void lstFileList_OLEDragDrop(BrowserControls& c, const std::vector<std::string>& files) {
-  AddWhatFits(c, NewPaths(c.ChosenEntries(), Candidates{files}, EntryForm::Untrimmed));
+  AddWhatFits(c, NewPaths(c.Chosen(), Candidates{files}, EntryForm::Untrimmed));
 }
 
 void cmdErase_Click(BrowserControls& c) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "browser/NameOrder.h"
+#include "browser/PathSpec.h"
 #include "browser/Wildcard.h"
 #include "platform/Folders.h"
 #include "platform/SystemText.h"
@@ -59,22 +60,16 @@ SortedMatches MatchFiles(const std::vector<std::string>& files, const std::strin
 FileMatches MatchFilesForSpec(std::string_view spec, std::size_t limit, MoveReadings* move,
                               PathStyle style) {
   FileMatches matches;
-  std::size_t at = spec.rfind(Separator(style));
-  if (style == PathStyle::Windows) {
-    const std::size_t slash = spec.rfind('/');
-    if (slash != std::string_view::npos && (at == std::string_view::npos || slash > at)) at = slash;
-  }
-  if (at == std::string_view::npos) {
-    matches.error = ErrorFor(platform::ErrorPathNotFound());
-    return matches;
-  }
-  const auto folder = NormalizeFolder(spec.substr(0, at + 1), style);
+  // Folder and pattern are split where a jump to the spec splits it.
+  std::optional<PathSpecParts> parts = SplitPathSpec(spec, style);
+  const auto folder = parts ? NormalizeFolder(parts->folder, style) : std::nullopt;
   if (!folder) {
     matches.error = ErrorFor(platform::ErrorPathNotFound());
     return matches;
   }
-  matches.pattern = std::string(spec.substr(at + 1));
-  if (style == PathStyle::Windows && matches.pattern.find_first_of(":|") != std::string::npos) {
+  matches.pattern = std::move(parts->pattern);
+  // Windows: ":" would name a drive, "/" a folder, "|" nothing a name can hold.
+  if (style == PathStyle::Windows && matches.pattern.find_first_of(":|/") != std::string::npos) {
     matches.error = ErrorFor(platform::ErrorInvalidName());
     return matches;
   }

@@ -24,10 +24,11 @@ struct FileListing {
   ListedOrigins origins;           // what the names were when read, by row
 };
 
-// Lists the files of the spec's folder (the text up to its last separator; trailing doubled
-// separators name the same folder, a bare drive its root) that match the pattern after it.
-// Hidden files are left out. A folder that is not absolute or cannot be read is an error;
-// so is, on Windows, a pattern holding a character no name can hold (":" naming a drive).
+// Lists the files of the spec's folder (split as SplitPathSpec splits it: the text up to its
+// last separator, "\" on Windows; trailing doubled separators name the same folder, a bare
+// drive its root) that match the pattern after it. Hidden files are left out. A folder that
+// is not absolute or cannot be read is an error; so is, on Windows, a pattern holding a
+// character that would name another place or no name can hold (":", "/", "|").
 // Within a move the folder is read through `move` (null: read afresh).
 FileListing ListFilesForSpec(std::string_view spec, std::size_t limit = kMaxListEntries,
                              MoveReadings* move = nullptr,

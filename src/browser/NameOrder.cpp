@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstdint>
 #include <cstring>
 
 #include "common/TextRules.h"
@@ -171,6 +172,12 @@ int CompareNames(std::string_view a, std::string_view b) {
   // characters from there are the same as when read from the start.
   std::size_t start = 0;
   const std::size_t common = std::min(a.size(), b.size());
+  // Eight bytes at a time first: paths of one folder share a long head.
+  for (std::uint64_t x = 0, y = 0; start + 8 <= common; start += 8) {
+    std::memcpy(&x, a.data() + start, 8);
+    std::memcpy(&y, b.data() + start, 8);
+    if (x != y) break;
+  }
   while (start < common && a[start] == b[start]) ++start;
   if (start == a.size() && start == b.size()) return 0;
   const auto continues = [](std::string_view s, std::size_t k) {

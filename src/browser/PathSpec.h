@@ -16,8 +16,10 @@ struct PathSpecParts {
   friend bool operator==(const PathSpecParts&, const PathSpecParts&) = default;
 };
 
-// Splits at the last separator; nullopt when there is none. Windows: "C:\*.txt" gives the
-// bare drive "C:"; Posix: "/*.txt" gives the root "/".
+// Splits at the last separator; nullopt when there is none. The one split of a spec: the
+// jumps and the file list take folder and pattern from it alike. The separator is the
+// style's own only ("/" in a Windows spec is part of the pattern). Windows: "C:\*.txt" gives
+// the bare drive "C:"; Posix: "/*.txt" gives the root "/".
 std::optional<PathSpecParts> SplitPathSpec(std::string_view spec,
                                            PathStyle style = platform::NativePathStyle());
 

@@ -40,4 +40,8 @@ struct ChosenOrigin {
 // Windows: nothing to learn.
 ChosenOrigin LookAtChosenFile(const std::string& path);
 
+// Whether a full path names a regular file, through a symbolic link too: not a folder, a
+// device, a FIFO or a socket, and not gone. Looks without opening anything.
+bool IsRegularFile(const std::string& path);
+
 }  // namespace platform

@@ -307,8 +307,7 @@ TEST_F(BrowserTest, SameNameFromTwoFoldersGivesTwoEntries) {
 
 TEST_F(BrowserTest, AddWithNothingSelectedOrNothingListedChangesNothing) {
   b.Place(work);
-  b.chosen = {Join(work, "z")};
-  b.chosenSelected = {true};
+  b.HoldChosen({Join(work, "z")}, {true});
   browser::cmdAdd_Click(b);
   EXPECT_EQ(b.chosen, std::vector<std::string>{Join(work, "z")});
   EXPECT_TRUE(b.SelectedFiles().empty());
@@ -324,8 +323,7 @@ TEST_F(BrowserTest, AddWithNothingSelectedOrNothingListedChangesNothing) {
 TEST_F(BrowserTest, AddAllTakesEveryFileAndKeepsTheSelection) {
   b.Place(work);
   b.SelectFiles({"b.doc"});
-  b.chosen = {Join(work, "a.txt"), Join(work, "zz")};
-  b.chosenSelected = {false, true};
+  b.HoldChosen({Join(work, "a.txt"), Join(work, "zz")}, {false, true});
   browser::cmdAllAdd_Click(b);
   EXPECT_EQ(b.chosen, (std::vector<std::string>{Join(work, "a.txt"), Join(work, "b.doc"),
                                                 Join(work, "c.txt"), Join(work, "zz")}));
@@ -340,14 +338,12 @@ TEST_F(BrowserTest, TheDuplicateTestTrimsOnlyWhereNamesCannotEndInASpace) {
   // An entry that differs from a file's path only by a trailing space.
   const std::string spaced = Join(work, "a.txt") + " ";
   b.Place(work);
-  b.chosen = {spaced};
-  b.chosenSelected = {false};
+  b.HoldChosen({spaced}, {false});
   b.SelectFiles({"a.txt"});
   browser::cmdAdd_Click(b);
   EXPECT_EQ(b.chosen, (std::vector<std::string>{Join(work, "a.txt"), spaced}));
 
-  b.chosen = {spaced};
-  b.chosenSelected = {false};
+  b.HoldChosen({spaced}, {false});
   browser::cmdAllAdd_Click(b);
   if (OnWindows()) {
     EXPECT_EQ(b.chosen,
@@ -374,8 +370,7 @@ TEST_F(BrowserTest, AFileWhoseNameEndsInASpaceIsAddedOnceBesideItsNamesake) {
 
 TEST_F(BrowserTest, RemoveSelectedTakesExactlyThoseAndClearsTheMarks) {
   b.Place(work);
-  b.chosen = {"1", "2", "3", "4", "5"};
-  b.chosenSelected = {true, false, true, false, true};
+  b.HoldChosen({"1", "2", "3", "4", "5"}, {true, false, true, false, true});
   browser::cmdErase_Click(b);
   EXPECT_EQ(b.chosen, (std::vector<std::string>{"2", "4"}));
   EXPECT_TRUE(b.SelectedChosen().empty());
@@ -393,8 +388,7 @@ TEST_F(BrowserTest, RemoveSelectedTakesExactlyThoseAndClearsTheMarks) {
 TEST_F(BrowserTest, AnAddThatReachesTheLimitAddsWhatFitsAndSaysHowManyDidNot) {
   b.Place(work);
   b.chosenLimit = 3;
-  b.chosen = {Join(work, "a.txt")};
-  b.chosenSelected = {false};
+  b.HoldChosen({Join(work, "a.txt")}, {false});
   Write("work/d.txt");
   Write("work/e.txt");
   b.Place(work);
@@ -441,17 +435,69 @@ TEST_F(BrowserTest, DroppedFilesAreAddedSortedOnceAndLeaveTheBrowserAlone) {
 TEST_F(BrowserTest, APatternNamingASubFolderAddsTheFilesOfThatFolder) {
   Write("work/s.txt");  // the same name in the folder the folder list shows
   const std::string sub = Join(work, "sub");
-  for (const char separator : {Separator(), '/'}) {
-    if (separator == '/' && !OnWindows()) continue;  // Windows takes either separator
-    b.Place(work, std::string("sub") + separator + "*.txt");
-    int enter = 13;
-    browser::txtFileName_KeyDown(b, enter, 0);
-    ASSERT_EQ(b.files, std::vector<std::string>{"s.txt"});
-    b.SelectFiles({"s.txt"});
-    browser::cmdAdd_Click(b);
-    browser::cmdAllAdd_Click(b);
-    EXPECT_EQ(b.chosen, std::vector<std::string>{Join(sub, "s.txt")}) << separator;
-    b.ClearChosen();
+  b.Place(work, std::string("sub") + Separator() + "*.txt");
+  int enter = 13;
+  browser::txtFileName_KeyDown(b, enter, 0);
+  ASSERT_EQ(b.files, std::vector<std::string>{"s.txt"});
+  b.SelectFiles({"s.txt"});
+  browser::cmdAdd_Click(b);
+  browser::cmdAllAdd_Click(b);
+  EXPECT_EQ(b.chosen, std::vector<std::string>{Join(sub, "s.txt")});
+}
+
+// A spec is split at its last separator only ("\" on Windows, "/" on Linux), by the jumps
+// and the file list alike: the other slash belongs to the pattern. On Windows no name holds
+// "/", so such a pattern is refused as one naming a drive is; on Linux "\" is a character
+// of a name like any other.
+TEST_F(BrowserTest, TheOtherSlashInASpecBelongsToThePatternForEveryMove) {
+  const std::string data = Join(work, "data");
+  const char other = OnWindows() ? '/' : '\\';
+  const std::string pattern = std::string("a") + other + "b*.txt";
+  Write("work/data/a/b1.txt");  // what a split at the other slash would list
+  if (!OnWindows()) Write(std::string("work/data/a") + other + "b2.txt");
+  const std::vector<std::string> listed =
+      OnWindows() ? std::vector<std::string>{} : std::vector<std::string>{"a\\b2.txt"};
+  const std::size_t refusals = OnWindows() ? 1 : 0;
+  struct Occasion {
+    const char* name;
+    std::function<bool(RecordingBrowser&)> run;  // the move's result
+    bool reached;                                // what it gives where the list refuses
+    std::size_t boxes;                           // boxes where the list refuses
+  };
+  const std::string spec = Join(data, pattern);
+  const std::vector<Occasion> occasions{
+      {"function key",
+       [&](RecordingBrowser& r) { return browser::GoToPathSpec(r, spec, browser::GoToVariant::Key); },
+       true, refusals},
+      {"Enter in the pattern box",
+       [&](RecordingBrowser& r) {
+         r.Place(data);
+         r.pattern = pattern;  // typed, not yet entered
+         int enter = 13;
+         browser::txtFileName_KeyDown(r, enter, 0);
+         return enter == 0;
+       },
+       true, refusals},
+      {"last folder at start",
+       [&](RecordingBrowser& r) {
+         return browser::GoToPathSpec(r, spec, browser::GoToVariant::Startup);
+       },
+       !OnWindows(), 0},
+  };
+  for (const Occasion& occasion : occasions) {
+    SCOPED_TRACE(occasion.name);
+    test::ScriptedMessageBox told;
+    RecordingBrowser r{volumes, told};
+    r.Place(work);
+    EXPECT_EQ(occasion.run(r), occasion.reached);
+    EXPECT_EQ(r.Folder(), data);
+    EXPECT_EQ(r.Pattern(), pattern);
+    EXPECT_EQ(r.FileFolder(), data);
+    EXPECT_EQ(r.files, listed);
+    ASSERT_EQ(told.shown.size(), occasion.boxes);
+    if (occasion.boxes > 0) {
+      EXPECT_EQ(told.shown[0].text, platform::ErrorText(platform::ErrorInvalidName()));
+    }
   }
 }
 

@@ -21,6 +21,16 @@ class FakeLists {
     browser_.folderRow = row;  // the user's click highlights the row first
     browser_.folders.OpenRow(row);
   }
+  void SelectFileRows(const std::vector<int>& rows) {
+    for (int row : rows) browser_.fileSelected.at(static_cast<std::size_t>(row)) = true;
+  }
+  void SelectChosenRows(const std::vector<int>& rows) {
+    for (int row : rows) browser_.SelectChosen({static_cast<std::int16_t>(row)});
+  }
+  // What a toolkit's list hands on of a drop.
+  void DropFiles(const std::vector<std::string>& paths) {
+    browser::lstFileList_OLEDragDrop(browser_, ChosenListState::DroppableFiles(paths));
+  }
 
  private:
   RecordingBrowser browser_;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "browser/ChosenFiles.h"
+#include "browser/ChosenListState.h"
 
 namespace quandor {
 namespace {
@@ -162,10 +162,28 @@ TEST(NameOrderTest, KeysFoldEveryCharacterAsOneByOneFolding) {
   }
 }
 
+// The old entries' rows after a merge are where their marks go.
 TEST(NameOrderTest, MergeKeepsOrderAndTellsWhereOldEntriesWent) {
-  std::vector<std::string> entries{"b", "d", "f"};
-  std::vector<platform::ChosenOrigin> origins;
-  const auto moved = MergeChosen(entries, origins, {{"e", "a", "D", "g"}});
+  struct Rows : ChosenListView {
+    void InsertRows(const std::vector<RowRun>& runs, const std::function<void()>& change) override {
+      change();
+      marks.Inserted(runs);
+    }
+    void RemoveRows(const std::vector<RowRun>&, const std::function<void()>& change) override {
+      change();
+    }
+    void RemoveAll(const std::function<void()>& change) override { change(); }
+    ChosenMarks marks;
+  } rows;
+  ChosenListState state(rows);
+  state.Add({{"b", "d", "f"}});
+  rows.marks.marks.assign(3, true);
+  state.Add({{"e", "a", "D", "g"}});
+  const std::vector<std::string>& entries = state.Entries();
+  std::vector<std::size_t> moved;
+  for (std::size_t row = 0; row < rows.marks.marks.size(); ++row) {
+    if (rows.marks.marks[row]) moved.push_back(row);
+  }
   EXPECT_EQ(entries, (std::vector<std::string>{"a", "b", "D", "d", "e", "f", "g"}));
   EXPECT_EQ(moved, (std::vector<std::size_t>{1, 3, 5}));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // SPDX-License-Identifier: MIT
-// The same browser cases for every holder of the drive and folder lists: the Qt lists, the
-// Win32 lists and the tests' stand-in. Each test program instantiates them for its own, so a
-// stand-in that drifts from the real lists fails here.
+// The same browser cases for every holder of the drive, folder, file and chosen-files lists:
+// the Qt lists, the Win32 lists and the tests' stand-in. Each test program instantiates them
+// for its own, so a stand-in that drifts from the real lists fails here.
 //
 // A holder type L gives:
 //   L(VolumeSource& system, MessageBoxService& boxes)  the lists over the system's volumes,
@@ -16,6 +16,11 @@
 //   std::vector<std::string> FolderRows()              the full path of each folder row
 //   int FolderHighlight()                              the folder list's highlighted row
 //   void OpenFolderRow(int row)                        as the user double-clicks a row
+//   void SelectFileRows(std::vector<int> rows)          marks these file-list rows
+//   void SelectChosenRows(std::vector<int> rows)        marks these chosen-files rows
+//   void DropFiles(std::vector<std::string> paths)     as a file manager drops them on the
+//                                                       chosen-files list, which the main
+//                                                       window wires to lstFileList_OLEDragDrop
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +34,9 @@
 #include "browser/PathRules.h"
 #include "browser/PathSpec.h"
 #include "platform/Folders.h"
+#include "platform/Paths.h"
 #include "platform/SystemText.h"
+#include "support/PlatformFacts.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"
@@ -38,14 +45,17 @@ namespace quandor::test {
 
 // The start of a window's browser: ShowStartFolder, then the lists' callbacks wired to the
 // handlers, as both main windows wire them.
-template <typename DriveList, typename FolderList>
+template <typename DriveList, typename FolderList, typename ChosenList>
 void StartBrowser(BrowserControls& controls, DriveList& drives, FolderList& folders,
-                  const std::string& folder) {
+                  ChosenList& chosen, const std::string& folder) {
   browser::ShowStartFolder(controls, folder, folder);
   drives.onChange = [&controls] { browser::Drive1_Change(controls); };
   folders.onChange = [&controls] { browser::Dir1_Change(controls); };
   folders.onOpenFailed = [&controls](const ListError& error) {
     browser::Dir1_OpenFailed(controls, error);
+  };
+  chosen.onFilesDropped = [&controls](const std::vector<std::string>& files) {
+    browser::lstFileList_OLEDragDrop(controls, files);
   };
 }
 
@@ -82,8 +92,13 @@ class BrowserListCases : public ::testing::Test {
     volumes.Add(unreadable);
     volumes.MakeUnreadable(unreadable, NotReadyError());
     const std::string prefix = ListsOnWindows() ? "" : "volA/";
-    for (const char* name : {"work/a.txt", "work/Beta/x", "work/alpha/x", "work/.hidden/x"}) {
+    for (const char* name : {"work/a.txt", "work/b.txt", "work/C.doc", "work/Beta/x",
+                             "work/alpha/x", "work/.hidden/x"}) {
       temp.Write(prefix + name);
+    }
+    // Linux: a name that is a symbolic link, which the lists' origins tell.
+    if (!ListsOnWindows()) {
+      std::filesystem::create_symlink("a.txt", FromUtf8(EntryPath(work, "link.txt")));
     }
     lists = std::make_unique<L>(volumes, boxes);
     lists->Start(work);
@@ -109,6 +124,13 @@ class BrowserListCases : public ::testing::Test {
 };
 
 TYPED_TEST_SUITE_P(BrowserListCases);
+
+// The files every case starts with, in the lists' order: the link only on Linux.
+inline std::vector<std::string> WorkFiles() {
+  std::vector<std::string> files{"a.txt", "b.txt", "C.doc"};
+  if (!ListsOnWindows()) files.push_back("link.txt");
+  return files;
+}
 
 TYPED_TEST_P(BrowserListCases, TheDriveListShowsEveryDriveAndMovesToTheDriveOfAPath) {
   std::vector<std::string> captions;
@@ -210,12 +232,137 @@ TYPED_TEST_P(BrowserListCases, ARowThatWillNotOpenIsToldAndTheHighlightGoesBackT
   EXPECT_EQ(this->lists->FolderHighlight(), current);
 }
 
+// ---- the file list -----------------------------------------------------------------------
+
+TYPED_TEST_P(BrowserListCases, TheFileListShowsTheFilesOfItsSpecsFolderWithWhatTheyWere) {
+  BrowserControls& c = this->Controls();
+  EXPECT_EQ(c.FileNames(), WorkFiles());
+  EXPECT_EQ(c.FileFolder(), this->work);
+
+  ASSERT_FALSE(c.SetFileSpec(PlainJoin(this->work, "*.TXT")));
+  std::vector<std::string> texts{"a.txt", "b.txt"};
+  if (!ListsOnWindows()) texts.push_back("link.txt");
+  EXPECT_EQ(c.FileNames(), texts);
+  EXPECT_EQ(c.FileMatches(), texts.size());
+  // What each row was when read: Linux knows the folder and which names are links.
+  const ListedOrigins& origins = c.FileOrigins();
+  EXPECT_EQ(origins.linkRows, ListsOnWindows() ? std::vector<std::size_t>{}
+                                               : std::vector<std::size_t>{2});
+  EXPECT_EQ(origins.folder.Known(), !ListsOnWindows());
+
+  // Split at the last separator: a pattern may name a sub-folder, and its files are listed.
+  const std::string alpha = EntryPath(this->work, "alpha");
+  ASSERT_FALSE(c.SetFileSpec(this->work + Separator() + "alpha" + Separator() + "*"));
+  EXPECT_EQ(c.FileNames(), std::vector<std::string>{"x"});
+  EXPECT_EQ(c.FileFolder(), alpha);
+
+  // The other slash is part of the pattern: Windows refuses it (no name holds "/") and the
+  // list stays; on Linux a backslash is a character of a name, and none matches.
+  const char other = ListsOnWindows() ? '/' : '\\';
+  const ListError slashed =
+      c.SetFileSpec(this->work + Separator() + "alpha" + other + "*");
+  EXPECT_EQ(static_cast<bool>(slashed), ListsOnWindows());
+  EXPECT_EQ(c.FileFolder(), ListsOnWindows() ? alpha : this->work);
+  EXPECT_EQ(c.FileNames(), ListsOnWindows() ? std::vector<std::string>{"x"}
+                                            : std::vector<std::string>{});
+
+  // A folder that is not there: refused, the list as it was.
+  ASSERT_FALSE(c.SetFileSpec(PlainJoin(this->work, "*.doc")));
+  EXPECT_TRUE(c.SetFileSpec(PlainJoin(EntryPath(this->work, "missing"), "*.*")));
+  EXPECT_EQ(c.FileNames(), std::vector<std::string>{"C.doc"});
+  EXPECT_EQ(c.FileFolder(), this->work);
+}
+
+// ---- the chosen-files list ----------------------------------------------------------------
+
+// Each entry keeps the origin its file had in the file list, and a mark stays with its entry,
+// through an add that puts entries before it and through a removal.
+TYPED_TEST_P(BrowserListCases, ChosenEntriesKeepTheirOriginsAndMarksThroughAddsAndRemovals) {
+  BrowserControls& c = this->Controls();
+  const auto path = [&](const char* name) { return EntryPath(this->work, name); };
+  const auto links = [&] {
+    std::vector<bool> flags;
+    for (const platform::ChosenOrigin& origin : c.ChosenOrigins()) flags.push_back(origin.link);
+    return flags;
+  };
+  const bool onLinux = !ListsOnWindows();
+  std::vector<int> rows{2};  // C.doc
+  if (onLinux) rows.push_back(3);  // link.txt
+  this->lists->SelectFileRows(rows);
+  browser::cmdAdd_Click(c);
+  std::vector<std::string> entries{path("C.doc")};
+  std::vector<bool> linked{false};
+  if (onLinux) entries.push_back(path("link.txt")), linked.push_back(true);
+  ASSERT_EQ(c.ChosenEntries(), entries);
+  EXPECT_EQ(links(), linked);
+  EXPECT_TRUE(c.SelectedFiles().empty());
+  for (const platform::ChosenOrigin& origin : c.ChosenOrigins()) {
+    EXPECT_EQ(origin.folder, c.FileOrigins().folder);
+  }
+
+  // C.doc marked; a.txt and b.txt come in before it.
+  this->lists->SelectChosenRows({0});
+  this->lists->SelectFileRows({0, 1});
+  browser::cmdAdd_Click(c);
+  entries.insert(entries.begin(), {path("a.txt"), path("b.txt")});
+  linked.insert(linked.begin(), {false, false});
+  ASSERT_EQ(c.ChosenEntries(), entries);
+  EXPECT_EQ(links(), linked);
+  EXPECT_EQ(c.SelectedChosen(), std::vector<std::int16_t>{2});
+
+  // a.txt and C.doc marked and removed: the rest keep their origins.
+  this->lists->SelectChosenRows({0});
+  browser::cmdErase_Click(c);
+  entries = {path("b.txt")};
+  linked = {false};
+  if (onLinux) entries.push_back(path("link.txt")), linked.push_back(true);
+  EXPECT_EQ(c.ChosenEntries(), entries);
+  EXPECT_EQ(links(), linked);
+  EXPECT_TRUE(c.SelectedChosen().empty());
+
+  // Rows outside the list are skipped, a repeated row is removed once.
+  c.RemoveChosen({-1, 0, 0, 99});
+  entries.erase(entries.begin());
+  linked.erase(linked.begin());
+  EXPECT_EQ(c.ChosenEntries(), entries);
+  EXPECT_EQ(links(), linked);
+  browser::cmdAllErase_Click(c);
+  EXPECT_TRUE(c.ChosenEntries().empty());
+  EXPECT_TRUE(c.ChosenOrigins().empty());
+}
+
+// A drop adds what stamping can set, regular files (through a link too), once each; folders,
+// what is gone, FIFOs and devices are left out.
+TYPED_TEST_P(BrowserListCases, ADropAddsTheRegularFilesAmongWhatIsDropped) {
+  BrowserControls& c = this->Controls();
+  const auto path = [&](const char* name) { return EntryPath(this->work, name); };
+  std::vector<std::string> dropped{path("b.txt"), EntryPath(this->work, "alpha"), path("gone.txt"),
+                                   path("a.txt")};
+  std::vector<std::string> entries{path("a.txt"), path("b.txt")};
+  if (!ListsOnWindows()) {
+    dropped.push_back(path("link.txt"));
+    entries.push_back(path("link.txt"));
+  }
+  for (const std::string& odd : NeitherFileNorFolder(this->work)) dropped.push_back(odd);
+  this->lists->DropFiles(dropped);
+  EXPECT_EQ(c.ChosenEntries(), entries);
+  ASSERT_EQ(c.ChosenOrigins().size(), entries.size());
+  EXPECT_EQ(c.ChosenOrigins().back().link, !ListsOnWindows());
+  this->lists->DropFiles({path("a.txt")});
+  EXPECT_EQ(c.ChosenEntries(), entries);
+  EXPECT_EQ(c.Folder(), this->work);
+  EXPECT_TRUE(this->boxes.shown.empty());
+}
+
 REGISTER_TYPED_TEST_SUITE_P(BrowserListCases, TheDriveListShowsEveryDriveAndMovesToTheDriveOfAPath,
                             ADriveThatCameSinceTheListWasReadIsFoundAndShownAtItsRoot,
                             ChoosingADriveThatCannotBeReadTellsItAndPutsTheListsBack,
                             ShowingTheDriveOfAFolderMarksItWithoutTheChangeHandling,
                             TheFolderRowsAreTheChainThenTheVisibleSubFolders,
                             AFolderChangeReadsTheVolumesAndTheFolderOnce,
-                            ARowThatWillNotOpenIsToldAndTheHighlightGoesBackToTheFolder);
+                            ARowThatWillNotOpenIsToldAndTheHighlightGoesBackToTheFolder,
+                            TheFileListShowsTheFilesOfItsSpecsFolderWithWhatTheyWere,
+                            ChosenEntriesKeepTheirOriginsAndMarksThroughAddsAndRemovals,
+                            ADropAddsTheRegularFilesAmongWhatIsDropped);
 
 }  // namespace quandor::test

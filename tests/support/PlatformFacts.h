@@ -3,6 +3,7 @@
 // What the platform under test can and cannot show. Each "...Reason" function returns the
 // text to print with GTEST_SKIP, or "" when the platform shows the behaviour.
 #include <string>
+#include <vector>
 
 namespace quandor::test {
 
@@ -22,5 +23,9 @@ unsigned AnsiCodePage();
 std::string UiLanguage();
 // The user's locale name, as "ja-JP" ("" on Linux).
 std::string UserLocaleName();
+
+// Paths that name neither a file nor a folder, made in `folder` where they must be made: a
+// FIFO and a device on Linux; none on Windows, where the Explorer drops no such thing.
+std::vector<std::string> NeitherFileNorFolder(const std::string& folder);
 
 }  // namespace quandor::test

@@ -3,6 +3,8 @@
 #ifndef _WIN32
 #include "support/PlatformFacts.h"
 
+#include <sys/stat.h>
+
 namespace quandor::test {
 
 bool RunningUnderWine() { return false; }
@@ -25,6 +27,12 @@ unsigned AnsiCodePage() { return 65001; }
 std::string UiLanguage() { return "en"; }
 
 std::string UserLocaleName() { return ""; }
+
+std::vector<std::string> NeitherFileNorFolder(const std::string& folder) {
+  const std::string fifo = folder + "/fifo";
+  if (::mkfifo(fifo.c_str(), 0644) != 0) return {"/dev/null"};
+  return {fifo, "/dev/null"};
+}
 
 }  // namespace quandor::test
 #endif

@@ -74,5 +74,7 @@ std::string UserLocaleName() {
   return Utf8(std::filesystem::path(name));
 }
 
+std::vector<std::string> NeitherFileNorFolder(const std::string&) { return {}; }
+
 }  // namespace quandor::test
 #endif

@@ -102,37 +102,13 @@ std::vector<std::int16_t> RecordingBrowser::SelectedChosen() const {
   return rows;
 }
 
-void RecordingBrowser::AddChosen(ChosenBatch batch) {
-  chosenSelected.resize(chosen.size(), false);
-  const std::vector<std::size_t> moved = MergeChosen(chosen, chosenOrigins, std::move(batch));
-  std::vector<bool> marks(chosen.size(), false);
-  for (std::size_t i = 0; i < moved.size(); ++i) marks[moved[i]] = chosenSelected[i];
-  chosenSelected = std::move(marks);
-}
+void RecordingBrowser::AddChosen(ChosenBatch batch) { chosenList.Add(std::move(batch)); }
 
 void RecordingBrowser::RemoveChosen(const std::vector<std::int16_t>& rows) {
-  std::vector<bool> drop(chosen.size(), false);
-  for (std::int16_t row : rows) drop.at(static_cast<std::size_t>(row)) = true;
-  std::vector<std::string> kept;
-  std::vector<platform::ChosenOrigin> keptOrigins;
-  std::vector<bool> keptMarks;
-  ChosenOrigins();  // one origin per entry
-  for (std::size_t i = 0; i < chosen.size(); ++i) {
-    if (drop[i]) continue;
-    kept.push_back(std::move(chosen[i]));
-    keptOrigins.push_back(chosenOrigins[i]);
-    keptMarks.push_back(chosenSelected[i]);
-  }
-  chosen = std::move(kept);
-  chosenOrigins = std::move(keptOrigins);
-  chosenSelected = std::move(keptMarks);
+  chosenList.Remove(rows);
 }
 
-void RecordingBrowser::ClearChosen() {
-  chosen.clear();
-  chosenOrigins.clear();
-  chosenSelected.clear();
-}
+void RecordingBrowser::ClearChosen() { chosenList.Clear(); }
 
 void RecordingBrowser::ClearChosenSelection() { chosenSelected.assign(chosen.size(), false); }
 
@@ -161,6 +137,14 @@ void RecordingBrowser::SelectFiles(const std::vector<std::string>& names) {
 
 void RecordingBrowser::SelectChosen(const std::vector<std::int16_t>& rows) {
   for (std::int16_t row : rows) chosenSelected.at(static_cast<std::size_t>(row)) = true;
+}
+
+void RecordingBrowser::HoldChosen(const std::vector<std::string>& entries,
+                                  const std::vector<bool>& marks) {
+  chosenList.Clear();
+  chosenList.Add({entries});
+  chosenSelected = marks;
+  chosenSelected.resize(chosen.size(), false);
 }
 
 std::vector<std::string> RecordingBrowser::Specs() const {

@@ -11,6 +11,7 @@
 
 #include "common/Volumes.h"
 #include "browser/BrowserControls.h"
+#include "browser/ChosenListState.h"
 #include "browser/DriveListState.h"
 #include "browser/FolderListState.h"
 #include "browser/MoveVolumes.h"
@@ -36,12 +37,7 @@ class RecordingBrowser : public BrowserControls {
   const ListedOrigins& FileOrigins() const override { return fileOrigins; }
   std::vector<std::int16_t> SelectedFiles() const override;
   void ClearFileSelection() override;
-  const std::vector<std::string>& ChosenEntries() const override { return chosen; }
-  // A test may set `chosen` alone: its entries then have unknown origins.
-  const std::vector<platform::ChosenOrigin>& ChosenOrigins() const override {
-    chosenOrigins.resize(chosen.size());
-    return chosenOrigins;
-  }
+  const ChosenListState& Chosen() const override { return chosenList; }
   std::vector<std::int16_t> SelectedChosen() const override;
   void AddChosen(ChosenBatch batch) override;
   void RemoveChosen(const std::vector<std::int16_t>& rows) override;
@@ -57,6 +53,9 @@ class RecordingBrowser : public BrowserControls {
   // Marks the file-list entries with these names as selected.
   void SelectFiles(const std::vector<std::string>& names);
   void SelectChosen(const std::vector<std::int16_t>& rows);
+  // Puts these entries (with unknown origins) into the chosen-files list, marked as given,
+  // without running any handler.
+  void HoldChosen(const std::vector<std::string>& entries, const std::vector<bool>& marks);
   // The events that gave the file list a spec, in order.
   std::vector<std::string> Specs() const;
 
@@ -66,9 +65,6 @@ class RecordingBrowser : public BrowserControls {
   std::string fileFolder;  // the folder the file list's last spec named
   std::size_t fileMatches = 0;
   std::vector<bool> fileSelected;
-  std::vector<std::string> chosen;
-  mutable std::vector<platform::ChosenOrigin> chosenOrigins;
-  std::vector<bool> chosenSelected;
   std::size_t chosenLimit = kMaxListEntries;
   std::size_t fileLimit = kMaxListEntries;
   // "drive <root>", "folder <path>", "spec <spec>", "refused <spec>", "box <text>",
@@ -100,6 +96,24 @@ class RecordingBrowser : public BrowserControls {
     RecordingBrowser& owner_;
   };
 
+  // The chosen-files list's rows as a control would keep them: marks that follow them.
+  class ChosenRows : public ChosenListView {
+   public:
+    void InsertRows(const std::vector<RowRun>& runs, const std::function<void()>& change) override {
+      change();
+      marks.Inserted(runs);
+    }
+    void RemoveRows(const std::vector<RowRun>& runs, const std::function<void()>& change) override {
+      change();
+      marks.Removed(runs);
+    }
+    void RemoveAll(const std::function<void()>& change) override {
+      change();
+      marks.Clear();
+    }
+    ChosenMarks marks;
+  };
+
   VolumeSource& volumes_;
   MoveVolumes moveVolumes_{volumes_, move};  // as a window reads them: once per move
   Views views_{*this};
@@ -108,6 +122,14 @@ class RecordingBrowser : public BrowserControls {
  public:
   DriveListState drives{moveVolumes_, views_};
   FolderListState folders{moveVolumes_, views_};
+
+ private:
+  ChosenRows chosenRows_;
+
+ public:
+  ChosenListState chosenList{chosenRows_};
+  const std::vector<std::string>& chosen = chosenList.Entries();
+  std::vector<bool>& chosenSelected = chosenRows_.marks.marks;  // by row
 
  private:
   MessageBoxService& messages_;

@@ -25,11 +25,14 @@ class Win32Lists {
         form_(volumes_),
         drives_(*form_.Get<winui::DriveList>("Drive1")),
         folders_(*form_.Get<winui::FolderList>("Dir1")),
-        controls_(drives_, folders_, *form_.Get<winui::TextBox>("txtFileName"),
-                  *form_.Get<winui::FileList>("File1"),
-                  *form_.Get<winui::ChosenList>("lstFileList"), boxes, readings_) {}
+        files_(*form_.Get<winui::FileList>("File1")),
+        chosen_(*form_.Get<winui::ChosenList>("lstFileList")),
+        controls_(drives_, folders_, *form_.Get<winui::TextBox>("txtFileName"), files_, chosen_,
+                  boxes, readings_) {}
 
-  void Start(const std::string& folder) { StartBrowser(controls_, drives_, folders_, folder); }
+  void Start(const std::string& folder) {
+    StartBrowser(controls_, drives_, folders_, chosen_, folder);
+  }
   BrowserControls& Controls() { return controls_; }
   std::vector<std::string> DriveCaptions() {
     std::vector<std::string> captions;
@@ -55,6 +58,15 @@ class Win32Lists {
     SendMessageW(folders_.hwnd(), LB_SETCURSEL, static_cast<WPARAM>(row), 0);
     folders_.OnCommand(LBN_DBLCLK);
   }
+  void SelectFileRows(const std::vector<int>& rows) {
+    for (int row : rows) files_.SetSelected(row, true);
+  }
+  void SelectChosenRows(const std::vector<int>& rows) {
+    for (int row : rows) chosen_.SetSelected(row, true);
+  }
+  void DropFiles(const std::vector<std::string>& paths) {
+    SendMessageW(chosen_.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(paths)), 0);
+  }
 
  private:
   MoveReadings readings_;
@@ -62,6 +74,8 @@ class Win32Lists {
   ListsForm form_;
   winui::DriveList& drives_;
   winui::FolderList& folders_;
+  winui::FileList& files_;
+  winui::ChosenList& chosen_;
   winui::BrowserLists controls_;
 };
 

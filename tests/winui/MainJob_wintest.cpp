@@ -153,29 +153,14 @@ TEST_F(MainJobTest, BrowseChooseAndStampFromTheWindow) {
   EXPECT_NE(test::ReadFileTimes(work_ + "\\b.txt").writeSeconds, expected);
 }
 
-// What the Explorer hands over when files are dropped: a DROPFILES block of wide paths.
-HDROP DropOf(const std::vector<std::string>& paths) {
-  std::wstring list;
-  for (const std::string& path : paths) list += winui::Wide(path) + L'\0';
-  list += L'\0';
-  const std::size_t bytes = sizeof(DROPFILES) + list.size() * sizeof(wchar_t);
-  HGLOBAL memory = GlobalAlloc(GHND, bytes);
-  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-  drop->pFiles = sizeof(DROPFILES);
-  drop->fWide = TRUE;
-  std::copy(list.begin(), list.end(), reinterpret_cast<wchar_t*>(drop + 1));
-  GlobalUnlock(memory);
-  return static_cast<HDROP>(memory);
-}
-
 TEST_F(MainJobTest, FilesDroppedOnTheChosenListAreAddedOnceAndFoldersLeftOut) {
   auto w = Open();
   const std::string a = work_ + "\\a.txt", d = work_ + "\\d.txt";
   SendMessageW(w->lstFileList->hwnd(), WM_DROPFILES,
-               reinterpret_cast<WPARAM>(DropOf({d, work_, a, work_ + "\\gone.txt"})), 0);
+               reinterpret_cast<WPARAM>(test::DropOf({d, work_, a, work_ + "\\gone.txt"})), 0);
   test::Settle();
   EXPECT_EQ(w->lstFileList->Entries(), (Names{a, d}));
-  SendMessageW(w->lstFileList->hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({a})), 0);
+  SendMessageW(w->lstFileList->hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(test::DropOf({a})), 0);
   test::Settle();
   EXPECT_EQ(w->lstFileList->Entries(), (Names{a, d}));
   EXPECT_TRUE(GetWindowLongW(w->lstFileList->hwnd(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);

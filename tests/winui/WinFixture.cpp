@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "WinFixture.h"
 
+#include <shlobj.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -53,6 +55,21 @@ RECT PlaceInParent(HWND child) {
   MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
   return r;
 }
+
+HDROP DropOf(const std::vector<std::string>& paths) {
+  std::wstring list;
+  for (const std::string& path : paths) list += winui::Wide(path) + L'\0';
+  list += L'\0';
+  const std::size_t bytes = sizeof(DROPFILES) + list.size() * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GHND, bytes);
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  std::copy(list.begin(), list.end(), reinterpret_cast<wchar_t*>(drop + 1));
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
 
 namespace {
 

@@ -5,6 +5,8 @@
 // (clicks, keys, list choices), each followed by letting the window handle what it caused.
 #include "winui/toolkit/Win32.h"
 
+#include <shellapi.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,5 +39,8 @@ RECT PlaceInParent(HWND child);
 bool WhileModal(const std::function<void()>& open, const std::function<void(HWND active)>& inside);
 
 std::string ReadBytes(const std::string& path);
+
+// What the Explorer hands over when files are dropped: a DROPFILES block of wide paths.
+HDROP DropOf(const std::vector<std::string>& paths);
 
 }  // namespace quandor::test

@@ -58,6 +58,11 @@ ChosenOrigin LookAtChosenFile(const std::string& path) {
   return origin;
 }
 
+bool IsRegularFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 FolderContents ListFolder(const std::string& folder, bool wantFolders) {
   FolderContents result;
   DIR* dir = opendir(folder.c_str());

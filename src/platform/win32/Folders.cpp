@@ -66,6 +66,12 @@ FolderContents ListFolder(const std::string& folder, bool wantFolders) {
 // A name is stamped by its full path on Windows, which follows what it names then.
 ChosenOrigin LookAtChosenFile(const std::string&) { return {}; }
 
+bool IsRegularFile(const std::string& path) {
+  const DWORD attributes = ::GetFileAttributesW(win32::Widen(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
+}
+
 int FolderReadError(const std::string& folder) {
   WIN32_FIND_DATAW data{};
   int error = 0;

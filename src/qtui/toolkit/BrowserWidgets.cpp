@@ -39,7 +39,6 @@ std::vector<std::int16_t> BrowserWidgets::SelectedFiles() const {
   return files_.selectedRowNumbers();
 }
 void BrowserWidgets::ClearFileSelection() { files_.clearRowSelection(); }
-const std::vector<std::string>& BrowserWidgets::ChosenEntries() const { return chosen_.entries(); }
 std::vector<std::int16_t> BrowserWidgets::SelectedChosen() const {
   return chosen_.selectedRowNumbers();
 }

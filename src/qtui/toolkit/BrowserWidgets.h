@@ -33,10 +33,7 @@ class BrowserWidgets : public BrowserControls {
   const ListedOrigins& FileOrigins() const override { return files_.origins(); }
   std::vector<std::int16_t> SelectedFiles() const override;
   void ClearFileSelection() override;
-  const std::vector<std::string>& ChosenEntries() const override;
-  const std::vector<platform::ChosenOrigin>& ChosenOrigins() const override {
-    return chosen_.origins();
-  }
+  const ChosenListState& Chosen() const override { return chosen_.state(); }
   std::vector<std::int16_t> SelectedChosen() const override;
   void AddChosen(ChosenBatch batch) override;
   void RemoveChosen(const std::vector<std::int16_t>& rows) override;

@@ -43,10 +43,7 @@ class BrowserLists : public BrowserControls {
   const ListedOrigins& FileOrigins() const override { return files_.Origins(); }
   std::vector<std::int16_t> SelectedFiles() const override { return files_.SelectedRows(); }
   void ClearFileSelection() override { files_.ClearSelection(); }
-  const std::vector<std::string>& ChosenEntries() const override { return chosen_.Entries(); }
-  const std::vector<platform::ChosenOrigin>& ChosenOrigins() const override {
-    return chosen_.Origins();
-  }
+  const ChosenListState& Chosen() const override { return chosen_.State(); }
   std::vector<std::int16_t> SelectedChosen() const override { return chosen_.SelectedRows(); }
   void AddChosen(ChosenBatch batch) override { chosen_.Add(std::move(batch)); }
   void RemoveChosen(const std::vector<std::int16_t>& rows) override { chosen_.RemoveRows(rows); }

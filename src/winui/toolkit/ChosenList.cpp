@@ -24,13 +24,10 @@ LRESULT CALLBACK ChosenList::Subclass(HWND hwnd, UINT message, WPARAM wParam, LP
     for (UINT i = 0; i < count; ++i) {
       std::wstring path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
       path.resize(DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
-      const DWORD attributes = GetFileAttributesW(path.c_str());
-      // Folders, and what no longer exists, are left out.
-      if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        continue;
       files.push_back(Utf8(path));
     }
     DragFinish(drop);
+    files = ChosenListState::DroppableFiles(files);
     if (!files.empty() && self->onFilesDropped) self->onFilesDropped(files);
     return 0;
   }
@@ -38,30 +35,27 @@ LRESULT CALLBACK ChosenList::Subclass(HWND hwnd, UINT message, WPARAM wParam, LP
   return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
-void ChosenList::Add(ChosenBatch batch) {
-  if (batch.paths.empty()) return;
-  std::vector<std::string> merged = entries_;
-  const std::vector<std::size_t> oldAt = MergeChosen(merged, origins_, std::move(batch));
-  // Every row that no old entry moved to holds a new one: insert those, top down, so each
-  // insertion lands at its final place.
-  std::vector<bool> isOld(merged.size(), false);
-  for (std::size_t at : oldAt) isOld[at] = true;
+void ChosenList::InsertRows(const std::vector<RowRun>& runs, const std::function<void()>& change) {
+  change();
   const RedrawOff quiet(hwnd());
-  for (std::size_t row = 0; row < merged.size(); ++row) {
-    if (!isOld[row]) InsertAt(static_cast<int>(row), merged[row]);
+  for (const RowRun& run : runs) {
+    for (std::size_t row = run.row; row < run.row + run.count; ++row) {
+      InsertRow(static_cast<int>(row), Entries()[row]);
+    }
   }
 }
 
-void ChosenList::RemoveRows(const std::vector<std::int16_t>& rows) {
-  std::vector<std::int16_t> sorted = rows;
-  std::sort(sorted.begin(), sorted.end());
-  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+void ChosenList::RemoveRows(const std::vector<RowRun>& runs, const std::function<void()>& change) {
+  change();
   const RedrawOff quiet(hwnd());
-  for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
-    if (*it < 0 || static_cast<std::size_t>(*it) >= entries_.size()) continue;
-    RemoveAt(*it);
-    if (static_cast<std::size_t>(*it) < origins_.size()) origins_.erase(origins_.begin() + *it);
+  for (const RowRun& run : runs) {
+    for (std::size_t k = 0; k < run.count; ++k) DeleteRow(static_cast<int>(run.row));
   }
+}
+
+void ChosenList::RemoveAll(const std::function<void()>& change) {
+  change();
+  DeleteAllRows();
 }
 
 }  // namespace quandor::winui

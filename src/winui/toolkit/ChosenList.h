@@ -8,31 +8,35 @@
 #include <vector>
 
 #include "browser/ChosenFiles.h"
+#include "browser/ChosenListState.h"
 #include "winui/toolkit/TextList.h"
 
 namespace quandor::winui {
 
-// Kept sorted by the names' order, each entry with the origin the core gave it; new entries
-// go in at the place the sorted merge gives them, so the marks of the entries already there
-// stay with them. Files dragged from the Explorer onto it are handed to onFilesDropped (full
-// paths, files only, never moved).
-class ChosenList : public TextList {
+// The rows of the core's ChosenListState (kept sorted by the names' order, each entry with its
+// origin): an add inserts its rows at their places and a removal deletes them, so the marks of
+// the other entries stay with them. Files dragged from the Explorer onto it are handed to
+// onFilesDropped (full paths, those the list takes, never moved).
+class ChosenList : public TextList, private ChosenListView {
  public:
+  ChosenList() { ShowTextsOf(state_.Entries()); }
   bool Create(Window& parent, const char* name, const TwipsRect& place, bool extendedSelection);
-  void Add(ChosenBatch batch);
-  void RemoveRows(const std::vector<std::int16_t>& rows);
-  void Clear() {
-    origins_.clear();
-    Replace({});
-  }
+  const ChosenListState& State() const { return state_; }
+  void Add(ChosenBatch batch) { state_.Add(std::move(batch)); }
+  void RemoveRows(const std::vector<std::int16_t>& rows) { state_.Remove(rows); }
+  void Clear() { state_.Clear(); }
   // One per entry, in the entries' order.
-  const std::vector<platform::ChosenOrigin>& Origins() const { return origins_; }
+  const std::vector<platform::ChosenOrigin>& Origins() const { return state_.Origins(); }
 
   std::function<void(const std::vector<std::string>& files)> onFilesDropped;
 
  private:
   static LRESULT CALLBACK Subclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-  std::vector<platform::ChosenOrigin> origins_;
+  void InsertRows(const std::vector<RowRun>& runs, const std::function<void()>& change) override;
+  void RemoveRows(const std::vector<RowRun>& runs, const std::function<void()>& change) override;
+  void RemoveAll(const std::function<void()>& change) override;
+
+  ChosenListState state_{*this};
 };
 
 }  // namespace quandor::winui

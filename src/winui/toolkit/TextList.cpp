@@ -56,15 +56,15 @@ void TextList::Replace(std::vector<std::string> entries) {
   entries_ = std::move(entries);
 }
 
-void TextList::InsertAt(int row, const std::string& text) {
+void TextList::InsertRow(int row, const std::string& text) {
   SendMessageW(hwnd(), LB_INSERTSTRING, static_cast<WPARAM>(row),
                reinterpret_cast<LPARAM>(Wide(text).c_str()));
-  entries_.insert(entries_.begin() + row, text);
 }
 
-void TextList::RemoveAt(int row) {
+void TextList::DeleteRow(int row) {
   SendMessageW(hwnd(), LB_DELETESTRING, static_cast<WPARAM>(row), 0);
-  entries_.erase(entries_.begin() + row);
 }
+
+void TextList::DeleteAllRows() { SendMessageW(hwnd(), LB_RESETCONTENT, 0, 0); }
 
 }  // namespace quandor::winui

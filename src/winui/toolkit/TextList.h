@@ -34,7 +34,7 @@ class TextList : public Control {
               DWORD moreStyle = 0);
   void OnCommand(int code) override;
 
-  const std::vector<std::string>& Entries() const { return entries_; }
+  const std::vector<std::string>& Entries() const { return *texts_; }
   std::vector<std::int16_t> SelectedRows() const;  // ascending
   bool IsSelected(int row) const;
   void SetSelected(int row, bool selected);
@@ -45,10 +45,16 @@ class TextList : public Control {
 
  protected:
   void Replace(std::vector<std::string> entries);
-  void InsertAt(int row, const std::string& text);
-  void RemoveAt(int row);
+  // For a list whose texts are held elsewhere (ShowTextsOf): the control's rows alone.
+  void ShowTextsOf(const std::vector<std::string>& texts) { texts_ = &texts; }
+  void InsertRow(int row, const std::string& text);
+  void DeleteRow(int row);
+  void DeleteAllRows();
 
   std::vector<std::string> entries_;
+
+ private:
+  const std::vector<std::string>* texts_ = &entries_;
 };
 
 }  // namespace quandor::winui

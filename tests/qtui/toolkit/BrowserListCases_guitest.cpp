@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The browser cases on the Qt lists, wired as the main window wires them.
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
 #include "browser/MoveVolumes.h"
+#include "qtui/support/GuiDragDrop.h"
 #include "qtui/toolkit/BrowserWidgets.h"
 #include "qtui/toolkit/PatternBox.h"
 #include "support/BrowserListCases.h"
@@ -17,7 +22,9 @@ class QtLists {
         folders_(volumes_),
         controls_(drives_, folders_, pattern_, files_, chosen_, boxes, readings_) {}
 
-  void Start(const std::string& folder) { StartBrowser(controls_, drives_, folders_, folder); }
+  void Start(const std::string& folder) {
+    StartBrowser(controls_, drives_, folders_, chosen_, folder);
+  }
   BrowserControls& Controls() { return controls_; }
   std::vector<std::string> DriveCaptions() {
     std::vector<std::string> captions;
@@ -35,6 +42,22 @@ class QtLists {
     const QModelIndex index = folders_.model()->index(row, 0);
     folders_.setCurrentIndex(index);
     emit folders_.doubleClicked(index);
+  }
+  void SelectFileRows(const std::vector<int>& rows) {
+    for (int row : rows) files_.setRowSelected(row, true);
+  }
+  void SelectChosenRows(const std::vector<int>& rows) {
+    for (int row : rows) chosen_.setRowSelected(row, true);
+  }
+  void DropFiles(const std::vector<std::string>& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& path : paths) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(path)));
+    data.setUrls(urls);
+    chosen_.resize(300, 200);
+    chosen_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chosen_));
+    EXPECT_EQ(test::DragAndDrop(*chosen_.viewport(), data, Qt::CopyAction), Qt::CopyAction);
   }
 
  private:
