@@ -297,7 +297,7 @@ TYPED_TEST_P(BrowserListCases, ChosenEntriesKeepTheirOriginsAndMarksThroughAddsA
   EXPECT_EQ(links(), linked);
   EXPECT_TRUE(c.SelectedFiles().empty());
   for (const platform::ChosenOrigin& origin : c.ChosenOrigins()) {
-    EXPECT_EQ(origin.folder, c.FileOrigins().folder);
+    EXPECT_TRUE(origin.folder.SameAs(c.FileOrigins().folder));
   }
 
   // C.doc marked; a.txt and b.txt come in before it.
