@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A FUSE volume for the tests, mounted in the foreground:
-//   quandor-test-volume MOUNTPOINT LOG [slow|closed]
+//   quandor-test-volume MOUNTPOINT LOG [slow|closed|plain]
 // Every request the kernel passes on is written to LOG (one line each) before it is answered.
 // "slow": every request waits 5 s first, as a volume whose server hardly answers.
 // "closed": the root is mode 000 and cannot be opened, as another user's volume.
+// "plain" (or nothing): every request is answered at once.
 // The root holds one file, "inside.txt".
 #define FUSE_USE_VERSION 31
 #include <fuse.h>
@@ -78,7 +79,7 @@ int Access(const char* path, int) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s MOUNTPOINT LOG [slow|closed]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s MOUNTPOINT LOG [slow|closed|plain]\n", argv[0]);
     return 2;
   }
   logPath = argv[2];
