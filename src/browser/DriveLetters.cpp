@@ -14,23 +14,26 @@ void ForEachRoot(std::uint32_t letters, Visit visit) {
 }  // namespace
 
 void DriveLetterLabels::Learn() {
-  std::map<std::string, std::string> labels;
+  // One question a letter (its kind, then what its kind lets be shown), all asked at once.
+  std::vector<std::pair<std::string, std::function<std::string()>>> questions;
   DriveLetterSystem* system = &system_;
   ForEachRoot(system_.Letters(), [&](const std::string& root) {
-    int error = 0;
-    const std::optional<DriveKind> kind =
-        waits_.Ask<DriveKind>(root, [system, root] { return system->KindOf(root); }, error);
-    std::optional<std::optional<std::string>> label;
-    if (kind == DriveKind::Fixed) {
-      label = waits_.Ask<std::optional<std::string>>(
-          root, [system, root] { return system->LabelOf(root); }, error);
-    } else if (kind == DriveKind::Remote) {
-      const std::string drive = root.substr(0, 2);
-      label = waits_.Ask<std::optional<std::string>>(
-          root, [system, drive] { return system->ConnectionOf(drive); }, error);
-    }
-    labels[root] = label && *label ? **label : std::string();
+    questions.emplace_back(root, [system, root] {
+      switch (system->KindOf(root)) {
+        case DriveKind::Fixed:
+          return system->LabelOf(root).value_or("");
+        case DriveKind::Remote:
+          return system->ConnectionOf(root.substr(0, 2)).value_or("");
+        default:
+          return std::string();
+      }
+    });
   });
+  std::map<std::string, std::string> labels;
+  std::vector<std::string> roots;
+  for (const auto& question : questions) roots.push_back(question.first);
+  std::vector<std::optional<std::string>> answers = waits_.AskEach<std::string>(std::move(questions));
+  for (std::size_t i = 0; i < roots.size(); ++i) labels[roots[i]] = answers[i].value_or("");
   labels_ = std::move(labels);
 }
 

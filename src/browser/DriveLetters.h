@@ -41,9 +41,10 @@ class DriveLetterLabels {
   DriveLetterLabels(DriveLetterSystem& system, VolumeWaits& waits)
       : system_(system), waits_(waits) {}
 
-  // Asks each letter in use its kind and then, by kind, its label or remote name, each
-  // question under the letter's root through the waits: a letter that does not answer in
-  // time is shown bare until a later filling finds it answering.
+  // Asks each letter in use its kind and then, by kind, its label or remote name: one
+  // question a letter, under its root, all asked at once through the waits, so the filling
+  // waits at most one bound however many drives do not answer. A letter that does not answer
+  // in time is shown bare until a later filling finds it answering.
   void Learn();
   // The letters in use now, in letter order, each with what the last Learn found (a letter
   // that came since is shown bare).

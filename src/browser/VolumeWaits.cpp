@@ -42,44 +42,59 @@ bool VolumeWaits::Busy(const std::string& volume) const {
   return shared_->busy.contains(volume);
 }
 
-bool VolumeWaits::Run(const std::string& volume, std::function<void()> question, int& error) {
-  error = platform::ErrorTimedOut();
-  auto outcome = std::make_shared<Outcome>();
-  {
-    const std::lock_guard<std::mutex> held(shared_->lock);
-    if (!shared_->busy.insert(volume).second) return false;  // still waiting on it
-  }
-  try {
-    std::thread([shared = shared_, volume, question = std::move(question), outcome] {
-      bool failed = false;
-      try {
-        question();
-      } catch (...) {
-        failed = true;
+int VolumeWaits::TimedOut() { return platform::ErrorTimedOut(); }
+
+std::vector<bool> VolumeWaits::Run(std::vector<Question> questions) {
+  std::vector<std::shared_ptr<Outcome>> outcomes;
+  for (Question& question : questions) {
+    auto outcome = std::make_shared<Outcome>();
+    outcomes.push_back(outcome);
+    {
+      const std::lock_guard<std::mutex> held(shared_->lock);
+      if (!shared_->busy.insert(question.volume).second) {
+        outcome->done = outcome->failed = true;  // still waiting on it: not asked again
+        continue;
       }
-      const std::lock_guard<std::mutex> held(shared->lock);
-      shared->busy.erase(volume);
-      outcome->done = true;
-      outcome->failed = failed;
-      shared->came.notify_all();
-    }).detach();
-  } catch (const std::system_error&) {
-    // No thread to be had (a process limit): the volume could not be asked, as one that did
-    // not answer.
-    const std::lock_guard<std::mutex> held(shared_->lock);
-    shared_->busy.erase(volume);
-    return false;
+    }
+    try {
+      std::thread([shared = shared_, volume = question.volume, ask = std::move(question.ask),
+                   outcome] {
+        bool failed = false;
+        try {
+          ask();
+        } catch (...) {
+          failed = true;
+        }
+        const std::lock_guard<std::mutex> held(shared->lock);
+        shared->busy.erase(volume);
+        outcome->done = true;
+        outcome->failed = failed;
+        shared->came.notify_all();
+      }).detach();
+    } catch (const std::system_error&) {
+      // No thread to be had (a process limit): the volume could not be asked, as one that
+      // did not answer.
+      const std::lock_guard<std::mutex> held(shared_->lock);
+      shared_->busy.erase(question.volume);
+      outcome->done = outcome->failed = true;
+    }
   }
 
+  const auto allDone = [&] {
+    for (const auto& outcome : outcomes) {
+      if (!outcome->done) return false;
+    }
+    return true;
+  };
   const Clock::time_point start = Clock::now();
   const Clock::time_point deadline = start + bound_;
   bool showing = false;
   std::unique_lock<std::mutex> held(shared_->lock);
-  while (!outcome->done) {
+  while (!allDone()) {
     const Clock::time_point now = Clock::now();
     if (now >= deadline) break;
     const auto slice = std::min<Clock::duration>(kSlice, deadline - now);
-    if (shared_->came.wait_for(held, slice, [&] { return outcome->done; })) break;
+    if (shared_->came.wait_for(held, slice, allDone)) break;
     // The lock is not held while the window repaints: a question may come back meanwhile.
     held.unlock();
     if (!showing && front_.showWaiting && Clock::now() - start >= kCursorAfter) {
@@ -89,10 +104,10 @@ bool VolumeWaits::Run(const std::string& volume, std::function<void()> question,
     if (front_.settle) front_.settle();
     held.lock();
   }
-  const bool answered = outcome->done && !outcome->failed;
+  std::vector<bool> answered;
+  for (const auto& outcome : outcomes) answered.push_back(outcome->done && !outcome->failed);
   held.unlock();
   if (showing) front_.showWaiting(false);
-  if (answered) error = 0;
   return answered;
 }
 

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace quandor {
 
@@ -42,11 +43,29 @@ class VolumeWaits {
   // everything it uses.
   template <class T>
   std::optional<T> Ask(const std::string& volume, std::function<T()> question, int& error) {
-    auto answer = std::make_shared<std::optional<T>>();
-    const bool came = Run(volume, [answer, question = std::move(question)] { *answer = question(); },
-                          error);
-    if (!came) return std::nullopt;
-    return std::move(*answer);
+    std::vector<std::optional<T>> answers = AskEach<T>({{volume, std::move(question)}});
+    error = answers.front() ? 0 : TimedOut();
+    return std::move(answers.front());
+  }
+
+  // Questions about several volumes, asked at once and waited for together within one bound
+  // (so many drives that do not answer cost one wait); nullopt for each that did not answer.
+  template <class T>
+  std::vector<std::optional<T>> AskEach(
+      std::vector<std::pair<std::string, std::function<T()>>> questions) {
+    std::vector<std::shared_ptr<std::optional<T>>> answers;
+    std::vector<Question> runs;
+    for (auto& [volume, question] : questions) {
+      auto answer = std::make_shared<std::optional<T>>();
+      answers.push_back(answer);
+      runs.push_back({volume, [answer, question = std::move(question)] { *answer = question(); }});
+    }
+    const std::vector<bool> came = Run(std::move(runs));
+    std::vector<std::optional<T>> results;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+      results.push_back(came[i] ? std::move(*answers[i]) : std::nullopt);
+    }
+    return results;
   }
 
   // True while a question about the volume has not come back.
@@ -54,7 +73,13 @@ class VolumeWaits {
 
  private:
   struct Shared;
-  bool Run(const std::string& volume, std::function<void()> question, int& error);
+  struct Question {
+    std::string volume;
+    std::function<void()> ask;
+  };
+  // Runs each question on a thread of its own; true for each that came back in time.
+  std::vector<bool> Run(std::vector<Question> questions);
+  static int TimedOut();
 
   Front front_;
   std::chrono::milliseconds bound_;

@@ -98,7 +98,8 @@ TEST(ManyMounts, TheWindowOpensUnderAProcessLimitAndOffersThemAll) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status)) << "the window's process ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "90-93: the mounts or the user could not be set up";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the window failed (above); 90-93: the mounts or the "
+                                        "user could not be set up";
 }
 
 }  // namespace
