@@ -32,11 +32,10 @@ bool closed = false;
 bool stoppedFor = false;
 uid_t stoppedUser = 0;
 
-// Whether the asker is one the stopped server does not answer.
-bool Unanswered() {
-  if (!stoppedFor) return false;
+// The name of the program that asked ("" when it cannot be told).
+std::string Asker() {
   const fuse_context* asker = fuse_get_context();
-  if (!asker || asker->uid != stoppedUser) return false;
+  if (!asker) return {};
   char path[64];
   std::snprintf(path, sizeof path, "/proc/%d/comm", static_cast<int>(asker->pid));
   char name[32] = {};
@@ -44,7 +43,16 @@ bool Unanswered() {
     if (!std::fgets(name, sizeof name, comm)) name[0] = '\0';
     std::fclose(comm);
   }
-  return std::strncmp(name, "wineserver", 10) != 0;
+  std::string text = name;
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+// Whether the asker is one the stopped server does not answer.
+bool Unanswered() {
+  if (!stoppedFor) return false;
+  const fuse_context* asker = fuse_get_context();
+  return asker && asker->uid == stoppedUser && !Asker().starts_with("wineserver");
 }
 
 // No answer, until the asker is gone.
@@ -55,7 +63,11 @@ int NoAnswer() {
 
 void Note(const char* request, const char* path) {
   if (FILE* log = std::fopen(logPath.c_str(), "a")) {
-    std::fprintf(log, "%s %s\n", request, path);
+    if (stoppedFor) {
+      std::fprintf(log, "%s %s (%s)\n", request, path, Asker().c_str());
+    } else {
+      std::fprintf(log, "%s %s\n", request, path);
+    }
     std::fclose(log);
   }
   if (slow) sleep(5);
