@@ -253,8 +253,7 @@ stopped_share_map() {
   ln -sfn "$folder/mnt" "$wine_prefix/dosdevices/$letter:"
   wine_run /usr/lib/wine/wine64 reg add 'HKLM\Software\Wine\Drives' /v "$letter:" /d network /f \
     >/dev/null 2>&1
-  wine_run /usr/lib/wine/wineserver64 -k 2>/dev/null || true
-  wine_run /usr/lib/wine/wineserver64 -w
+  wine_restart_session
 }
 stopped_share_unmap() {
   [ -n "$stopped_share_letter" ] || return 0
@@ -265,7 +264,14 @@ stopped_share_unmap() {
   # Its threads that hold unanswered requests do not end by themselves.
   [ -z "$stopped_share_pid" ] || kill -9 "$stopped_share_pid" 2>/dev/null || true
   stopped_share_pid="" stopped_share_letter=""
-  # The next program starts a session that no longer knows the drive.
-  [ -z "$wine_prefix" ] || wine_run /usr/lib/wine/wineserver64 -k 2>/dev/null || true
-  [ -z "$wine_prefix" ] || wine_run /usr/lib/wine/wineserver64 -w 2>/dev/null || true
+  # A session that no longer knows the drive.
+  [ -z "$wine_prefix" ] || wine_restart_session
+}
+# wine_restart_session: ends the prefix's session and starts a settled one (the server, then
+# wineboot, as wine_prepare_prefix does), so the next programs meet its drives as they are now.
+wine_restart_session() {
+  wine_run /usr/lib/wine/wineserver64 -k 2>/dev/null || true
+  wine_run /usr/lib/wine/wineserver64 -w
+  wine_run /usr/lib/wine/wineserver64 -p
+  wine_run /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
 }

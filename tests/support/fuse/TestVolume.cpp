@@ -15,6 +15,7 @@
 // The root holds one file, "inside.txt".
 #define FUSE_USE_VERSION 31
 #include <fuse.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,11 +139,15 @@ int main(int argc, char** argv) {
   operations.readdir = ReadDir;
   operations.statfs = StatFs;
   operations.access = Access;
-  // The kernel's interrupts reach the requests (fuse_interrupted) when the asker is gone.
+  // The kernel's interrupts reach the requests (fuse_interrupted) when the asker is gone;
+  // the library wakes the request's thread with SIGUSR1, which must not end the volume.
   operations.init = [](fuse_conn_info*, fuse_config* config) -> void* {
     config->intr = 1;
     return nullptr;
   };
+  struct sigaction wake {};
+  wake.sa_handler = [](int) {};
+  sigaction(SIGUSR1, &wake, nullptr);
   // Foreground, one thread; the kernel checks nothing itself, so the volume's answers decide.
   // A stopped server holds a thread for each request it leaves unanswered, and is there for
   // every user.
