@@ -222,3 +222,56 @@ japanese_locale() {
     localedef -i ja_JP -f UTF-8 "$quandor_locales/ja_JP.UTF-8"
   fi
 }
+
+# ---- A stopped network drive for the Windows window tests ---------------------------------
+# stopped_share_map HELPER FOLDER LETTER: mounts the FUSE test volume (HELPER, built as
+# tests/quandor_test_volume) on FOLDER/mnt as a server that stopped for Wine's user (its
+# "stopped-for" form: Wine's programs get no answer when they ask the volume's kind or its
+# contents), and maps LETTER ("n") in wine_prefix onto it as a network drive (the dosdevices
+# link and the registry's drive type), for tests/winui/StoppedShare_wintest.cpp. Needs root
+# (FUSE mounts); stops the prefix's session, so the next program starts one that knows the
+# drive. Fails, leaving nothing mapped, when it cannot be had; stopped_share_unmap undoes it.
+stopped_share_pid=""
+stopped_share_dir=""
+stopped_share_letter=""
+stopped_share_map() {
+  local helper="$1" folder="$2" letter="$3" uid i
+  [ "$(id -u)" -eq 0 ] && [ -x "$helper" ] && [ -e /dev/fuse ] || return 1
+  uid="$(id -u)"
+  [ ${#wine_user[@]} -eq 0 ] || uid="$(id -u nobody)"
+  stopped_share_dir="$folder" stopped_share_letter="$letter"
+  mkdir -p "$folder/mnt"
+  umount -l "$folder/mnt" 2>/dev/null || true
+  "$helper" "$folder/mnt" "$folder/requests.log" stopped-for "$uid" >"$folder/helper.log" 2>&1 &
+  stopped_share_pid=$!
+  disown "$stopped_share_pid" 2>/dev/null || true  # its end by a signal is no news
+  for i in $(seq 100); do
+    grep -q " $folder/mnt fuse" /proc/self/mounts && break
+    sleep 0.1
+  done
+  grep -q " $folder/mnt fuse" /proc/self/mounts || { stopped_share_unmap; return 1; }
+  ln -sfn "$folder/mnt" "$wine_prefix/dosdevices/$letter:"
+  wine_run /usr/lib/wine/wine64 reg add 'HKLM\Software\Wine\Drives' /v "$letter:" /d network /f \
+    >/dev/null 2>&1
+  wine_restart_session
+}
+stopped_share_unmap() {
+  [ -n "$stopped_share_letter" ] || return 0
+  [ -z "$wine_prefix" ] || rm -f "$wine_prefix/dosdevices/$stopped_share_letter:"
+  [ -z "$wine_prefix" ] || wine_run /usr/lib/wine/wine64 reg delete 'HKLM\Software\Wine\Drives' \
+    /v "$stopped_share_letter:" /f >/dev/null 2>&1 || true
+  umount -l "$stopped_share_dir/mnt" 2>/dev/null || true
+  # Its threads that hold unanswered requests do not end by themselves.
+  [ -z "$stopped_share_pid" ] || kill -9 "$stopped_share_pid" 2>/dev/null || true
+  stopped_share_pid="" stopped_share_letter=""
+  # A session that no longer knows the drive.
+  [ -z "$wine_prefix" ] || wine_restart_session
+}
+# wine_restart_session: ends the prefix's session and starts a settled one (the server, then
+# wineboot, as wine_prepare_prefix does), so the next programs meet its drives as they are now.
+wine_restart_session() {
+  wine_run /usr/lib/wine/wineserver64 -k 2>/dev/null || true
+  wine_run /usr/lib/wine/wineserver64 -w
+  wine_run /usr/lib/wine/wineserver64 -p
+  wine_run /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
+}

@@ -21,7 +21,9 @@ namespace quandor::test {
 
 class TestVolume {
  public:
-  enum class Kind { Slow, Closed };  // every request waits 5 s; the root cannot be opened
+  // Slow: every request waits 5 s. Closed: the root cannot be opened. Plain: answers at once,
+  // until the test stops its server (Stop), as a network server that stopped answering.
+  enum class Kind { Slow, Closed, Plain };
 
   TestVolume(const std::string& mountPoint, Kind kind)
       : root_(mountPoint), log_(mountPoint + ".log") {
@@ -39,7 +41,7 @@ class TestVolume {
       return;
     }
     std::filesystem::create_directories(root_);
-    const char* mode = kind == Kind::Slow ? "slow" : "closed";
+    const char* mode = kind == Kind::Slow ? "slow" : kind == Kind::Closed ? "closed" : "plain";
     pid_ = fork();
     if (pid_ == 0) {
       execl(helper.c_str(), helper.c_str(), root_.c_str(), log_.c_str(), mode, nullptr);
@@ -68,6 +70,14 @@ class TestVolume {
 
   const std::string& reason() const { return reason_; }
   const std::string& root() const { return root_; }
+  // The server stops (SIGSTOP): every request waits, unanswered, until it goes on again
+  // (Resume), which then answers them. The end of the volume ends the waits as well.
+  void Stop() const {
+    if (pid_ > 0) kill(pid_, SIGSTOP);
+  }
+  void Resume() const {
+    if (pid_ > 0) kill(pid_, SIGCONT);
+  }
   // The requests the volume has received, one line each ("getattr /").
   std::string Requests() const {
     std::ifstream in(log_);

@@ -121,4 +121,35 @@ void Settle() {
   }
 }
 
+void SettleRepaints() {
+  MSG msg;
+  constexpr UINT kNoInput = PM_REMOVE | PM_QS_PAINT | PM_QS_SENDMESSAGE | PM_QS_POSTMESSAGE;
+  for (int budget = 10000; budget > 0 && PeekMessageW(&msg, nullptr, 0, 0, kNoInput); --budget) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+namespace {
+int waitCursorDepth = 0;
+HCURSOR cursorBeforeWait = nullptr;
+}  // namespace
+
+void ShowWaitCursor(bool on) {
+  if (on) {
+    if (waitCursorDepth++ == 0) {
+      cursorBeforeWait = SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)));
+    }
+  } else if (waitCursorDepth > 0 && --waitCursorDepth == 0) {
+    SetCursor(cursorBeforeWait ? cursorBeforeWait
+                               : LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));
+  }
+}
+
+bool WaitCursorShown() { return waitCursorDepth > 0; }
+
 }  // namespace quandor::winui

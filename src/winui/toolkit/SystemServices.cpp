@@ -98,6 +98,4 @@ std::optional<std::string> Win32DriveLetters::ConnectionOf(const std::string& dr
   return Utf8(name);
 }
 
-int Win32Volumes::ReadError(const std::string& root) { return platform::FolderReadError(root); }
-
 }  // namespace quandor::winui
