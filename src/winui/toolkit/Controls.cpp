@@ -127,8 +127,54 @@ bool DropDown::Create(Window& parent, const char* name, const TwipsRect& place) 
   if (!CreateIn(parent, name, L"COMBOBOX", "",
                 CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 0, place))
     return false;
+  if (!SetWindowSubclass(hwnd(), &DropDown::Subclass, 1, reinterpret_cast<DWORD_PTR>(this))) {
+    return false;
+  }
   Layout(parent.Dpi());
   return true;
+}
+
+void DropDown::PlaceField() {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetComboBoxInfo(hwnd(), &info) || !info.hwndItem) return;
+  // The system leaves a pixel of padding inside the box's edge and before the button, and
+  // margins of two or three pixels in the field: a date box, narrow by design, would cut its
+  // values or scroll them. The field spans the edge to the button, with one pixel (scaled)
+  // of margin on each side for the caret.
+  const int edge = GetSystemMetrics(SM_CXEDGE);
+  const RECT field{edge, info.rcItem.top, info.rcButton.left, info.rcItem.bottom};
+  if (field.right <= field.left) return;
+  SetWindowPos(info.hwndItem, nullptr, field.left, field.top, field.right - field.left,
+               field.bottom - field.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  const int margin = MulDiv(1, static_cast<int>(dpi_), static_cast<int>(kBaseDpi));
+  SendMessageW(info.hwndItem, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+               MAKELPARAM(margin, margin));
+}
+
+LRESULT CALLBACK DropDown::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                    UINT_PTR, DWORD_PTR data) {
+  auto* self = reinterpret_cast<DropDown*>(data);
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(hwnd, &DropDown::Subclass, 1);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  }
+  const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+  // The box places its field again (and the field takes its font's margins) on each of these.
+  if (message == WM_SIZE || message == WM_SETFONT || message == CB_SETITEMHEIGHT) {
+    self->PlaceField();
+  }
+  return result;
+}
+
+void DropDown::OnCommand(int code) {
+  if (code != CBN_KILLFOCUS) return;
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetComboBoxInfo(hwnd(), &info) || !info.hwndItem) return;
+  // The field stays scrolled where the caret was: bring its first character back.
+  SendMessageW(info.hwndItem, EM_SETSEL, 0, 0);
+  SendMessageW(info.hwndItem, EM_SCROLLCARET, 0, 0);
 }
 
 void PlaceComboBox(HWND box, const TwipsRect& place, UINT dpi) {
@@ -149,7 +195,11 @@ void PlaceComboBox(HWND box, const TwipsRect& place, UINT dpi) {
   }
 }
 
-void DropDown::Layout(UINT dpi) { PlaceComboBox(hwnd(), place(), dpi); }
+void DropDown::Layout(UINT dpi) {
+  dpi_ = dpi;
+  PlaceComboBox(hwnd(), place(), dpi);
+  PlaceField();
+}
 
 void DropDown::AddChoice(const std::string& text) {
   SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
