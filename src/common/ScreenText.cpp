@@ -82,6 +82,12 @@ std::string Joined(const std::vector<std::string_view>& rows) {
 
 }  // namespace
 
+TextRoom BoxRoom(int workWidth, int workHeight, int digitWidth, int lineHeight, int reserved) {
+  constexpr int kMessageColumns = 60;
+  return {std::max(kMessageColumns, workWidth / 4 / std::max(1, digitWidth)),
+          std::max(3, (workHeight - reserved) / std::max(1, lineHeight) / 2)};
+}
+
 std::string FitText(std::string_view text, TextRoom room) {
   const int columns = std::max(room.columns, 2);
   const std::size_t lines = static_cast<std::size_t>(std::max(room.lines, 3));

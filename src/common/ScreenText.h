@@ -15,6 +15,14 @@ struct TextRoom {
   int lines = 0;
 };
 
+// The room of a message box on a screen, from what the box service measures in pixels there:
+// the work area, the width of the digit "0" and the height of a line in the box's font, and the
+// height the box's title bar and buttons take. A quarter of the width, but never less than the
+// 60 columns every message of the program's own takes on one row (a box wraps those itself),
+// and half the height left: the box wraps the rows at a width of its own, which may break each
+// row once more, and even then it fits.
+TextRoom BoxRoom(int workWidth, int workHeight, int digitWidth, int lineHeight, int reserved);
+
 // The ellipsis that stands for the part of a text left out.
 inline constexpr std::string_view kCutMark = "…";
 

@@ -50,7 +50,8 @@ TEST(FitText, ATextThatFitsComesBackAsItIs) {
 }
 
 TEST(FitText, ALongLineIsBrokenAfterASeparatorOrWhereTheRowIsFull) {
-  const std::string path = "C:\\" + std::string(20, 'a') + "\\" + std::string(50, 'b') + "\\the_files_name.txt";
+  const std::string path =
+      "C:\\" + std::string(20, 'a') + "\\" + std::string(50, 'b') + "\\the_files_name.txt";
   const std::string fitted = FitText(path, {30, 10});
   EXPECT_EQ(WithoutRowBreaks(fitted), path);  // nothing cut, nothing changed
   const std::vector<std::string> rows = SplitRows(fitted);
@@ -101,6 +102,24 @@ TEST(FitText, TooManyRowsAreCutInTheMiddleWithAnEllipsis) {
   const std::vector<std::string> cut = SplitRows(FitText(many, {40, 7}));
   EXPECT_EQ(cut, (std::vector<std::string>{"line 0", "line 1", "line 2", "…", "line 98", "line 99",
                                            ""}));
+}
+
+// A quarter of the screen's width, never less than 60 columns; half the height left.
+TEST(BoxRoom, AQuarterOfTheWidthAndHalfTheHeightLeft) {
+  const struct {
+    int width, height, digit, line, reserved;
+    int columns, lines;
+  } cases[] = {
+      {1920, 1080, 7, 16, 120, 68, 30},
+      {3840, 2160, 14, 32, 240, 68, 30},  // the same screen at 200 %
+      {800, 600, 7, 16, 120, 60, 15},     // a small screen: the messages stay on their rows
+      {640, 200, 7, 16, 150, 60, 3},      // never fewer than three lines
+  };
+  for (const auto& c : cases) {
+    const TextRoom room = BoxRoom(c.width, c.height, c.digit, c.line, c.reserved);
+    EXPECT_EQ(room.columns, c.columns) << c.width << "x" << c.height;
+    EXPECT_EQ(room.lines, c.lines) << c.width << "x" << c.height;
+  }
 }
 
 TEST(CopiedBoxText, TitleWholeTextAndButtonsBetweenRulesAsWindowsCopiesThem) {

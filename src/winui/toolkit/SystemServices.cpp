@@ -15,11 +15,8 @@ namespace quandor::winui {
 
 namespace {
 
-// The room a box has for its text on the screen of its owner, in the box's font: a quarter of
-// the work area's width, and half its height less the title bar, the buttons and the margins.
-// The box wraps its text at a width of its own choosing, which may break each row once more:
-// with half the height even that fits.
-TextRoom BoxRoom(HWND owner) {
+// The room a box has for its text on the screen of its owner, in the box's font.
+TextRoom RoomOnScreen(HWND owner) {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
   GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
@@ -39,8 +36,7 @@ TextRoom BoxRoom(HWND owner) {
   const RECT& work = monitor.rcWork;
   const int line = std::max<int>(1, text.tmHeight + text.tmExternalLeading);
   const int reserved = GetSystemMetrics(SM_CYCAPTION) + 6 * line;
-  return {static_cast<int>((work.right - work.left) / 4 / std::max<LONG>(1, digit.cx)),
-          static_cast<int>((work.bottom - work.top - reserved) / line / 2)};
+  return BoxRoom(work.right - work.left, work.bottom - work.top, digit.cx, line, reserved);
 }
 
 // While a box is open, Ctrl+C (or Ctrl+Insert) in it copies the whole text, as Windows' boxes
@@ -99,7 +95,7 @@ int Win32MessageBox::Show(const std::string& text, int style, const std::string&
   CopiedBox* const outer = openBox;  // a box shown from inside another's
   openBox = &copied;
   HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, CatchCopy, nullptr, GetCurrentThreadId());
-  const int answer = MessageBoxW(owner, Wide(FitText(text, BoxRoom(owner))).c_str(),
+  const int answer = MessageBoxW(owner, Wide(FitText(text, RoomOnScreen(owner))).c_str(),
                                  Wide(title).c_str(), static_cast<UINT>(style));
   if (hook) UnhookWindowsHookEx(hook);
   openBox = outer;
