@@ -88,6 +88,18 @@ TextRoom BoxRoom(int workWidth, int workHeight, int digitWidth, int lineHeight, 
           std::max(3, (workHeight - reserved) / std::max(1, lineHeight) / 2)};
 }
 
+TextRoom TipRoom(int workWidth, int workHeight, int digitWidth, int lineHeight) {
+  return {std::max(2, workWidth / 2 / std::max(1, digitWidth)),
+          std::max(3, workHeight * 3 / 4 / std::max(1, lineHeight))};
+}
+
+std::string CutToFit(std::string_view text, TextRoom room) {
+  if (Rows(text, std::max(room.columns, 2)).size() <= static_cast<std::size_t>(std::max(room.lines, 3))) {
+    return std::string(text);
+  }
+  return FitText(text, room);
+}
+
 std::string FitText(std::string_view text, TextRoom room) {
   const int columns = std::max(room.columns, 2);
   const std::size_t lines = static_cast<std::size_t>(std::max(room.lines, 3));

@@ -23,6 +23,10 @@ struct TextRoom {
 // row once more, and even then it fits.
 TextRoom BoxRoom(int workWidth, int workHeight, int digitWidth, int lineHeight, int reserved);
 
+// The room of a tooltip on a screen: half the work area's width (the tip wraps its lines there)
+// and three quarters of its height.
+TextRoom TipRoom(int workWidth, int workHeight, int digitWidth, int lineHeight);
+
 // The ellipsis that stands for the part of a text left out.
 inline constexpr std::string_view kCutMark = "…";
 
@@ -33,6 +37,10 @@ inline constexpr std::string_view kCutMark = "…";
 // together within the lines. Rows are joined by "\r", the box's line break. A text that fits
 // comes back as it is.
 std::string FitText(std::string_view text, TextRoom room);
+
+// For a control that wraps long lines itself (a tooltip): the text as it is when its rows, as
+// FitText breaks them, are at most the room's lines; else FitText's cut text.
+std::string CutToFit(std::string_view text, TextRoom room);
 
 // What Ctrl+C copies from a box, as Windows' boxes give it: the title, the whole text (never the
 // cut one) and the buttons' captions without their "&", between dashed rules, with CR LF line

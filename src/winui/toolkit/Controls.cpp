@@ -3,7 +3,11 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <string>
+
 #include "common/FuncKeyNames.h"
+#include "common/ScreenText.h"
 
 namespace quandor::winui {
 
@@ -236,6 +240,45 @@ Tooltips::~Tooltips() {
   if (tooltip_) DestroyWindow(tooltip_);
 }
 
+namespace {
+
+// A tip's room on the window's screen, in the window's font; its lines wrap at `maxWidth`.
+TextRoom TipRoomOf(const Window& window, int& maxWidth) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window.hwnd(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& work = monitor.rcWork;
+  HDC dc = GetDC(window.hwnd());
+  const HGDIOBJ old = SelectObject(dc, window.Font());
+  SIZE digit{};
+  GetTextExtentPoint32W(dc, L"0", 1, &digit);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(window.hwnd(), dc);
+  maxWidth = (work.right - work.left) / 2;
+  return TipRoom(work.right - work.left, work.bottom - work.top, digit.cx,
+                 metrics.tmHeight + metrics.tmExternalLeading);
+}
+
+}  // namespace
+
+// A long value wraps at half the screen's width (a tip is one line to the screen's edge
+// otherwise), and a value with more lines than the screen holds shows its beginning and end.
+std::wstring Tooltips::TipText(Window& window, const std::string& text) {
+  int maxWidth = 0;
+  TextRoom room = TipRoomOf(window, maxWidth);
+  // A tooltip control keeps at most INFOTIPSIZE characters of a text, CR LF included.
+  room.lines = std::min(room.lines, (INFOTIPSIZE - 1) / (room.columns + 2));
+  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, maxWidth);
+  std::string shown = CutToFit(text, room);
+  // The tip breaks its lines at CR LF.
+  for (std::size_t at = shown.find('\r'); at != std::string::npos; at = shown.find('\r', at + 2)) {
+    if (shown.compare(at, 2, "\r\n") != 0) shown.insert(at + 1, "\n");
+  }
+  return Wide(shown);
+}
+
 void Tooltips::Add(Window& window, const Control& control, const std::string& text) {
   if (!tooltip_) {
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
@@ -244,7 +287,7 @@ void Tooltips::Add(Window& window, const Control& control, const std::string& te
     if (!tooltip_) return;
     SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(window.Font()), FALSE);
   }
-  texts_.push_back(Wide(text));
+  texts_.push_back(TipText(window, text));
   TTTOOLINFOW info{};
   info.cbSize = sizeof info;
   info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -269,20 +312,21 @@ void Tooltips::Set(Window& window, const Control& control, const std::string& te
     Add(window, control, text);
     return;
   }
-  std::wstring wide = Wide(text);
+  std::wstring wide = TipText(window, text);
   info.lpszText = wide.data();
   SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
 std::string Tooltips::TextOf(const Control& control) const {
   if (!tooltip_) return {};
-  wchar_t text[1024] = {};
+  std::wstring text(65536, L'\0');
   TTTOOLINFOW info{};
   info.cbSize = sizeof info;
   info.hwnd = GetParent(control.hwnd());
   info.uId = reinterpret_cast<UINT_PTR>(control.hwnd());
-  info.lpszText = text;
-  SendMessageW(tooltip_, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&info));
+  info.lpszText = text.data();
+  SendMessageW(tooltip_, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&info));
+  text.resize(wcslen(text.c_str()));
   return Utf8(text);
 }
 

@@ -115,6 +115,7 @@ class Tooltips {
   std::string TextOf(const Control& control) const;
 
  private:
+  std::wstring TipText(Window& window, const std::string& text);
   HWND tooltip_ = nullptr;
   std::vector<std::wstring> texts_;  // kept alive for the tooltip control
 };

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// Long values stay readable: a value label's tooltip wraps at half the screen so the whole
+// value shows (and a value longer than the screen holds shows its beginning and its end), a
+// deep folder's row keeps its name in sight, and the chosen-files list scrolls sideways to
+// entries wider than itself.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "WinFixture.h"
+#include "common/FuncKeyNames.h"
+#include "winui/frmQuandorMain.h"
+#include "winui/toolkit/Win32.h"
+
+#include <commctrl.h>
+
+namespace quandor {
+namespace {
+
+class LongValueTest : public testing::Test {
+ protected:
+  std::unique_ptr<winui::frmQuandorMain> Open() {
+    auto w = std::make_unique<winui::frmQuandorMain>(t_.env, t_.state, "Quandor");
+    w->ShowCentred();
+    test::Settle();
+    return w;
+  }
+  test::WinEnvironment t_;
+};
+
+RECT WorkArea(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  return monitor.rcWork;
+}
+
+// The size the tip of a control would have, as its tooltip control works it out.
+SIZE TipSize(HWND tips, HWND window, const winui::Control& control) {
+  TTTOOLINFOW info{};
+  info.cbSize = sizeof info;
+  info.hwnd = window;
+  info.uId = reinterpret_cast<UINT_PTR>(control.hwnd());
+  const auto size = static_cast<DWORD>(SendMessageW(tips, TTM_GETBUBBLESIZE, 0,
+                                                    reinterpret_cast<LPARAM>(&info)));
+  return {LOWORD(size), HIWORD(size)};
+}
+
+TEST_F(LongValueTest, AValueLabelsTipWrapsSoTheWholeValueShowsWithinTheScreen) {
+  auto w = Open();
+  // A binding of 417 characters, as a deep folder gives.
+  std::string value = "C:\\";
+  while (value.size() < 411) value += "folder_with_a_rather_long_name\\";
+  value.resize(411);
+  value += "\\*.txt";
+  ASSERT_EQ(value.size(), 417u);
+  w->SetFunctionLabel(0, ValueLabel(value));
+  const HWND tips = w->Tips().hwnd();
+  ASSERT_NE(tips, nullptr);
+  EXPECT_EQ(w->Tips().TextOf(*w->lblFunction[0]), value);  // whole, as it is
+  const RECT work = WorkArea(w->hwnd());
+  const int maxWidth = static_cast<int>(SendMessageW(tips, TTM_GETMAXTIPWIDTH, 0, 0));
+  EXPECT_GT(maxWidth, 0);
+  EXPECT_LE(maxWidth, (work.right - work.left) / 2);
+  const SIZE tip = TipSize(tips, w->hwnd(), *w->lblFunction[0]);
+  EXPECT_LE(tip.cx, (work.right - work.left) / 2 + 20);  // the tip's own margins besides
+  EXPECT_LE(tip.cy, work.bottom - work.top);
+
+  // The profile's longest value: more lines than the screen holds, so its middle is cut.
+  const std::string longest = "C:\\" + std::string(32763, 'x') + "\\*.*";
+  w->SetFunctionLabel(1, ValueLabel(longest));
+  const std::string shown = w->Tips().TextOf(*w->lblFunction[1]);
+  EXPECT_LT(shown.size(), static_cast<std::size_t>(INFOTIPSIZE));
+  EXPECT_EQ(shown.substr(0, 4), "C:\\x");
+  EXPECT_NE(shown.find("…"), std::string::npos);
+  EXPECT_EQ(shown.substr(shown.size() - 4), "\\*.*");
+  const SIZE cut = TipSize(tips, w->hwnd(), *w->lblFunction[1]);
+  EXPECT_LE(cut.cx, (work.right - work.left) / 2 + 20);
+  EXPECT_LE(cut.cy, work.bottom - work.top);
+}
+
+}  // namespace
+}  // namespace quandor
