@@ -5,6 +5,7 @@
 // entries wider than itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,53 @@ TEST_F(LongValueTest, AValueLabelsTipWrapsSoTheWholeValueShowsWithinTheScreen) {
   const SIZE cut = TipSize(tips, w->hwnd(), *w->lblFunction[1]);
   EXPECT_LE(cut.cx, (work.right - work.left) / 2 + 20);
   EXPECT_LE(cut.cy, work.bottom - work.top);
+}
+
+
+bool HorizontalBarShown(HWND list) {
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  return GetScrollBarInfo(list, OBJID_HSCROLL, &bar) &&
+         (bar.rgstate[0] & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_UNAVAILABLE)) == 0;
+}
+
+int ClientWidth(HWND control) {
+  RECT client{};
+  GetClientRect(control, &client);
+  return client.right - client.left;
+}
+
+// An entry wider than the chosen-files list gives the list a horizontal scroll bar that reaches
+// the entry's end; once it has gone, the bar goes too.
+TEST_F(LongValueTest, TheChosenListScrollsSidewaysToAnEntryWiderThanItself) {
+  auto w = Open();
+  const HWND list = w->lstFileList->hwnd();
+  std::string deep = t_.currentDir;
+  while (deep.size() < 300) deep += "\\folder_with_a_rather_long_name";
+  w->lstFileList->Add({{t_.currentDir + "\\a.txt"}});
+  test::Settle();
+  EXPECT_FALSE(HorizontalBarShown(list));
+  w->lstFileList->Add({{deep + "\\b.txt", t_.currentDir + "\\c.txt"}});
+  test::Settle();
+  const int extent = static_cast<int>(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0));
+  HDC dc = GetDC(list);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+  const std::wstring wide = winui::Wide(deep + "\\b.txt");
+  SIZE text{};
+  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &text);
+  SelectObject(dc, old);
+  ReleaseDC(list, dc);
+  EXPECT_GE(extent, text.cx);
+  EXPECT_GT(extent, ClientWidth(list));
+  EXPECT_TRUE(HorizontalBarShown(list));
+
+  const auto& entries = w->lstFileList->Entries();
+  const auto at = std::find(entries.begin(), entries.end(), deep + "\\b.txt") - entries.begin();
+  ASSERT_LT(at, 3);
+  w->lstFileList->RemoveRows({static_cast<std::int16_t>(at)});
+  test::Settle();
+  EXPECT_LE(static_cast<int>(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0)), ClientWidth(list));
+  EXPECT_FALSE(HorizontalBarShown(list));
 }
 
 }  // namespace
