@@ -128,5 +128,66 @@ TEST_F(LongValueTest, TheChosenListScrollsSidewaysToAnEntryWiderThanItself) {
   EXPECT_FALSE(HorizontalBarShown(list));
 }
 
+
+// The pixels of a colour in a rectangle of a drawing.
+int PixelsOf(HDC dc, const RECT& r, COLORREF colour) {
+  int count = 0;
+  for (int y = r.top; y < r.bottom; ++y) {
+    for (int x = r.left; x < r.right; ++x) count += GetPixel(dc, x, y) == colour;
+  }
+  return count;
+}
+
+// In a folder deeper than the folder list is wide, the open folder's row still shows its name
+// whole: as many pixels of the text's colour as the name drawn alone has.
+TEST_F(LongValueTest, ADeepFoldersRowKeepsItsNameInSight) {
+  const std::string name = "the_open_folder";
+  std::string deep = t_.currentDir;
+  for (int level = 0; level < 30; ++level) {
+    deep += "\\d";
+    ASSERT_TRUE(CreateDirectoryW(winui::Wide(deep).c_str(), nullptr));
+  }
+  deep += "\\" + name;
+  ASSERT_TRUE(CreateDirectoryW(winui::Wide(deep).c_str(), nullptr));
+  auto w = Open();
+  ASSERT_EQ(w->Dir1->SetPath(deep).number, 0);
+  test::Settle();
+  const HWND list = w->Dir1->hwnd();
+  const int row = static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0));
+  ASSERT_EQ(w->Dir1->RowPaths()[static_cast<std::size_t>(row)], deep);
+  RECT client{}, rowRect{};
+  GetClientRect(list, &client);
+  SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rowRect));
+
+  HDC screen = GetDC(list);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  ReleaseDC(list, screen);
+  const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  // The row's text colour: the selection's or the window's.
+  const bool selected = GetPixel(dc, rowRect.right - 1, rowRect.top + 1) == GetSysColor(COLOR_HIGHLIGHT);
+  const COLORREF ink = GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+  const int inRow = PixelsOf(dc, rowRect, ink);
+  // The name drawn alone, in the list's font and colour, on the row's background.
+  const RECT alone{0, 0, client.right, rowRect.bottom - rowRect.top};
+  FillRect(dc, &alone, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  const HGDIOBJ oldFont =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, ink);
+  RECT text = alone;
+  const std::wstring wide = winui::Wide(name);
+  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &text,
+            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  const int reference = PixelsOf(dc, alone, ink);
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  EXPECT_GT(reference, 20);
+  EXPECT_EQ(inRow, reference);
+}
+
 }  // namespace
 }  // namespace quandor
