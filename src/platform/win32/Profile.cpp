@@ -223,6 +223,11 @@ std::string ProfileFile::GetString(const std::string& section, const std::string
   return win32::Narrow(buffer.data(), static_cast<int>(count));
 }
 
+std::u16string ProfileUnits(std::string_view text) {
+  const std::wstring wide = win32::Widen(std::string(text));
+  return std::u16string(wide.begin(), wide.end());
+}
+
 bool ReplaceFileContents(const std::string& path, const std::string& bytes, int& errorNumber) {
   const std::wstring target = Wide(path);
   std::size_t slash = target.size();
