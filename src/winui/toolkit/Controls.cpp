@@ -138,6 +138,11 @@ bool DropDown::Create(Window& parent, const char* name, const TwipsRect& place) 
   return true;
 }
 
+namespace {
+// Posted to a drop-down box whose field lost the focus.
+constexpr UINT kShowStart = WM_APP + 42;
+}  // namespace
+
 void DropDown::PlaceField() {
   COMBOBOXINFO info{};
   info.cbSize = sizeof info;
@@ -163,6 +168,10 @@ LRESULT CALLBACK DropDown::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPAR
     RemoveWindowSubclass(hwnd, &DropDown::Subclass, 1);
     return DefSubclassProc(hwnd, message, wParam, lParam);
   }
+  if (message == kShowStart) {
+    self->ShowStart();
+    return 0;
+  }
   const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
   // The box places its field again (and the field takes its font's margins) on each of these.
   if (message == WM_SIZE || message == WM_SETFONT || message == CB_SETITEMHEIGHT) {
@@ -172,11 +181,31 @@ LRESULT CALLBACK DropDown::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPAR
 }
 
 void DropDown::OnCommand(int code) {
-  if (code != CBN_KILLFOCUS) return;
+  if (code == CBN_SETFOCUS) {
+    // Entered, by Tab or otherwise, the box offers its whole text for replacing, as a dialog's
+    // edit box does; the system's box does so only the first time. A click then places the
+    // caret where it falls.
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (GetComboBoxInfo(hwnd(), &info) && info.hwndItem) {
+      SendMessageW(info.hwndItem, EM_SETSEL, 0, -1);
+    }
+  }
+  // After the focus has gone (the box tells of it in the middle of the change): see ShowStart.
+  if (code == CBN_KILLFOCUS) PostMessageW(hwnd(), kShowStart, 0, 0);
+}
+
+void DropDown::ShowStart() {
   COMBOBOXINFO info{};
   info.cbSize = sizeof info;
   if (!GetComboBoxInfo(hwnd(), &info) || !info.hwndItem) return;
-  // The field stays scrolled where the caret was: bring its first character back.
+  const HWND focus = GetFocus();
+  if (focus == hwnd() || (focus && IsChild(hwnd(), focus))) return;  // back in the box already
+  // The field stays scrolled where the caret was: bring its first character back. A field
+  // that shows it already is left as it is (its caret and selection are the box's).
+  const auto first = SendMessageW(info.hwndItem, EM_POSFROMCHAR, 0, 0);
+  const int left = LOWORD(SendMessageW(info.hwndItem, EM_GETMARGINS, 0, 0));
+  if (first == -1 || static_cast<short>(LOWORD(first)) >= left) return;
   SendMessageW(info.hwndItem, EM_SETSEL, 0, 0);
   SendMessageW(info.hwndItem, EM_SCROLLCARET, 0, 0);
 }
@@ -271,10 +300,16 @@ std::wstring Tooltips::TipText(Window& window, const std::string& text) {
   // A tooltip control keeps at most INFOTIPSIZE characters of a text, CR LF included.
   room.lines = std::min(room.lines, (INFOTIPSIZE - 1) / (room.columns + 2));
   SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, maxWidth);
-  std::string shown = CutToFit(text, room);
   // The tip breaks its lines at CR LF.
-  for (std::size_t at = shown.find('\r'); at != std::string::npos; at = shown.find('\r', at + 2)) {
-    if (shown.compare(at, 2, "\r\n") != 0) shown.insert(at + 1, "\n");
+  const std::string cut = CutToFit(text, room);
+  std::string shown;
+  for (std::size_t i = 0; i < cut.size(); ++i) {
+    if (cut[i] != '\r' && cut[i] != '\n') {
+      shown += cut[i];
+      continue;
+    }
+    shown += "\r\n";
+    if (cut[i] == '\r' && i + 1 < cut.size() && cut[i + 1] == '\n') ++i;
   }
   return Wide(shown);
 }

@@ -94,6 +94,7 @@ class DropDown : public Control {
 
  private:
   void PlaceField();
+  void ShowStart();
   static LRESULT CALLBACK Subclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   UINT dpi_ = kBaseDpi;
 };
