@@ -92,12 +92,14 @@ debian_build_depends() {
 }
 
 # What building the program and its tests needs on Debian 12: the package's Build-Depends
-# (the one list), and the compiler, which Build-Depends never names (build-essential).
-mapfile -t QUANDOR_BUILD_PACKAGES < <(echo g++; debian_build_depends)
+# (the one list), and build-essential (the compiler, make, dpkg-dev), which every Debian
+# build has and Build-Depends therefore never names.
+mapfile -t QUANDOR_BUILD_PACKAGES < <(echo build-essential; debian_build_depends)
 
-# What building the Debian package (debhelper, dpkg-dev), checking it with lintian (which
-# reads the manual page with man-db) and checking the desktop files need.
-QUANDOR_PACKAGING_PACKAGES=(debhelper dpkg-dev lintian man-db desktop-file-utils appstream
+# What building the Debian package (debhelper; dpkg-dev comes with build-essential),
+# checking it with lintian (which reads the manual page with man-db) and checking the desktop
+# files need.
+QUANDOR_PACKAGING_PACKAGES=(debhelper lintian man-db desktop-file-utils appstream
   appstream-util python3)
 
 # What the stamping tests make and mount their small volumes with (ext4, FAT, NTFS, and a
