@@ -12,10 +12,10 @@
 namespace quandor::test {
 namespace {
 
-// Wine runs a Windows program as a Unix process of the user who started it; that process's
-// /proc entry, seen through Wine's Z: drive (the Unix root), tells whether it may override
-// the files' permission bits: CAP_DAC_OVERRIDE (bit 1 of CapEff), which root has unless it
-// gave it up (scripts/test runs Wine as root without capabilities).
+// Wine opens files in its server, a Unix process of the user who started it, so
+// Z:\proc\self\status (Wine's Z: drive is the Unix root) is the server's: it tells whether the
+// opener may override the files' permission bits, CAP_DAC_OVERRIDE (bit 1 of CapEff), which
+// root has unless it gave it up (scripts/test runs Wine as root without capabilities).
 bool WineOverridesFileModes() {
   std::ifstream status("Z:\\proc\\self\\status");
   std::string line;
