@@ -46,6 +46,17 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   if (key->timestamp() != 0 && key->timestamp() == lastTimestamp_ && code == lastCode_) {
     return false;
   }
+  // With a screen reader listening to the keys, the accessibility bridge holds back each key
+  // press the window lets through, hands it to the reader and, when the reader does not take
+  // it, delivers it again as a copy: posted from inside the program, without a time stamp, the
+  // rest of it the same. The window saw that press already; the copy goes to the control.
+  const PressSeen press{key->key(), key->modifiers(), key->nativeScanCode(),
+                        key->nativeVirtualKey(), key->nativeModifiers(), key->isAutoRepeat()};
+  if (!event->spontaneous() && key->timestamp() == 0 && letThrough_ && *letThrough_ == press) {
+    letThrough_.reset();
+    return false;
+  }
+  letThrough_.reset();
   lastTimestamp_ = key->timestamp();
   lastCode_ = code;
   int keyCode = code;
@@ -56,6 +67,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (handler_) handler_(keyCode, shift);
+  if (keyCode != 0 && event->spontaneous()) letThrough_ = press;
   return keyCode == 0;
 }
 

@@ -8,6 +8,7 @@
 // key-down handling of its own passes no handler and gets only the close.
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -26,10 +27,22 @@ class KeyPreview : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A key press as the window system gave it, without its time.
+  struct PressSeen {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    quint32 scanCode;
+    quint32 virtualKey;
+    quint32 nativeModifiers;
+    bool autoRepeat;
+    friend bool operator==(const PressSeen&, const PressSeen&) = default;
+  };
+
   QWidget* window_;
   Handler handler_;
   quint64 lastTimestamp_ = 0;
   int lastCode_ = 0;
+  std::optional<PressSeen> letThrough_;  // the last press from the window system let through
 };
 
 }  // namespace quandor::qtui

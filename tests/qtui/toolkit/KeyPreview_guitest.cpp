@@ -57,5 +57,37 @@ TEST(KeyPreview, OffersEachFunctionKeyOnceAndConsumesItWhenAsked) {
   button->removeEventFilter(&arrivals);
 }
 
+// With a screen reader listening to the keys, the accessibility bridge takes each key press
+// the window lets through and, when the reader leaves it, delivers a copy of it again: from
+// inside the program, without a time stamp. The window acts on the press once; the copy goes
+// on to the control.
+TEST(KeyPreview, AKeyPressDeliveredAgainAfterTheScreenReaderIsOfferedOnce) {
+  QWidget window;
+  auto* button = new QPushButton("b", &window);
+  std::vector<int> seen;
+  KeyPreview preview(&window, [&](int& code, int) { seen.push_back(code); });
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  button->setFocus();
+  test::FunctionKeyCounter arrivals;
+  button->installEventFilter(&arrivals);
+  const auto deliverAgain = [&](Qt::Key key) {
+    QKeyEvent copy(QEvent::KeyPress, key, Qt::NoModifier, 0, 0, 0);
+    QApplication::sendEvent(button, &copy);
+  };
+
+  QTest::keyPress(button, Qt::Key_F3);
+  deliverAgain(Qt::Key_F3);
+  EXPECT_EQ(seen, (std::vector<int>{114}));
+  EXPECT_EQ(arrivals.presses, 2);  // the press and its copy both reach the control
+
+  // The next press of the same key is a press of its own, and so is a copy of another key.
+  QTest::keyPress(button, Qt::Key_F3);
+  deliverAgain(Qt::Key_F3);
+  deliverAgain(Qt::Key_F4);
+  EXPECT_EQ(seen, (std::vector<int>{114, 114, 115}));
+  button->removeEventFilter(&arrivals);
+}
+
 }  // namespace
 }  // namespace quandor::qtui
