@@ -62,6 +62,7 @@ void FolderList::HighlightRow(int row) {
     setCurrentIndex(index);
     return;
   }
+  selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
   selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
   focus_->setRestingRow(row);
 }
