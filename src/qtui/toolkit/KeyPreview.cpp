@@ -37,7 +37,9 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   if (key->modifiers() & Qt::ControlModifier) shift |= kCtrlMask;
   if (key->modifiers() & Qt::AltModifier) shift |= kAltMask;
   if (type == QEvent::ShortcutOverride) {
-    // Let the key come as a key press, where the window looks at it first.
+    // Let the key come as a key press, where the window looks at it first. A press from the
+    // window system announces itself so before anything can hold the press back.
+    if (event->spontaneous()) ++comingPresses_;
     key->accept();
     return true;
   }
@@ -46,17 +48,18 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   if (key->timestamp() != 0 && key->timestamp() == lastTimestamp_ && code == lastCode_) {
     return false;
   }
-  // With a screen reader listening to the keys, the accessibility bridge holds back each key
-  // press the window lets through, hands it to the reader and, when the reader does not take
-  // it, delivers it again as a copy: posted from inside the program, without a time stamp, the
-  // rest of it the same. The window saw that press already; the copy goes to the control.
-  const PressSeen press{key->key(), key->modifiers(), key->nativeScanCode(),
-                        key->nativeVirtualKey(), key->nativeModifiers(), key->isAutoRepeat()};
-  if (!event->spontaneous() && key->timestamp() == 0 && letThrough_ && *letThrough_ == press) {
-    letThrough_.reset();
-    return false;
+  // With a screen reader listening to the keys, the accessibility bridge takes each press
+  // from the window system away (before the window sees it or after), hands it to the reader
+  // and, when the reader leaves it, delivers a copy: from inside the program, without a time
+  // stamp, to the control that had the focus. The window acts on such a copy only for a
+  // press the window system announced and the window has not acted on yet; any other copy
+  // goes on to the control alone.
+  if (event->spontaneous()) {
+    if (comingPresses_ > 0) --comingPresses_;
+  } else if (key->timestamp() == 0 && focus) {
+    if (comingPresses_ == 0) return false;
+    --comingPresses_;
   }
-  letThrough_.reset();
   lastTimestamp_ = key->timestamp();
   lastCode_ = code;
   int keyCode = code;
@@ -67,7 +70,6 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (handler_) handler_(keyCode, shift);
-  if (keyCode != 0 && event->spontaneous()) letThrough_ = press;
   return keyCode == 0;
 }
 

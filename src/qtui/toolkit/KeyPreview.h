@@ -8,7 +8,6 @@
 // key-down handling of its own passes no handler and gets only the close.
 #include <QObject>
 #include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -27,22 +26,11 @@ class KeyPreview : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // A key press as the window system gave it, without its time.
-  struct PressSeen {
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    quint32 scanCode;
-    quint32 virtualKey;
-    quint32 nativeModifiers;
-    bool autoRepeat;
-    friend bool operator==(const PressSeen&, const PressSeen&) = default;
-  };
-
   QWidget* window_;
   Handler handler_;
   quint64 lastTimestamp_ = 0;
   int lastCode_ = 0;
-  std::optional<PressSeen> letThrough_;  // the last press from the window system let through
+  int comingPresses_ = 0;  // presses the window system announced that have not come yet
 };
 
 }  // namespace quandor::qtui

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "qtui/support/GuiKeyCounter.h"
 #include "qtui/toolkit/KeyPreview.h"
@@ -58,10 +59,23 @@ TEST(KeyPreview, OffersEachFunctionKeyOnceAndConsumesItWhenAsked) {
 }
 
 // With a screen reader listening to the keys, the accessibility bridge takes each key press
-// the window lets through and, when the reader leaves it, delivers a copy of it again: from
-// inside the program, without a time stamp. The window acts on the press once; the copy goes
-// on to the control.
-TEST(KeyPreview, AKeyPressDeliveredAgainAfterTheScreenReaderIsOfferedOnce) {
+// from the window system away, before the window's key preview sees it or after, hands it to
+// the reader and, when the reader leaves it, delivers a copy of it: from inside the program,
+// without a time stamp, at times twice. Here the bridge is a filter that holds the presses
+// back (installed after the key preview, it sees them first).
+class HoldingBridge : public QObject {
+ public:
+  int held = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !event->spontaneous()) return false;
+    ++held;
+    return true;
+  }
+};
+
+TEST(KeyPreview, EachPressActsOnceWhateverCopiesTheScreenReaderBridgeDelivers) {
   QWidget window;
   auto* button = new QPushButton("b", &window);
   std::vector<int> seen;
@@ -76,16 +90,26 @@ TEST(KeyPreview, AKeyPressDeliveredAgainAfterTheScreenReaderIsOfferedOnce) {
     QApplication::sendEvent(button, &copy);
   };
 
-  QTest::keyPress(button, Qt::Key_F3);
+  // Presses come through the window as the window system gives them (to the focused button).
+  QWindow* system = window.windowHandle();
+  // The bridge after the window: the press acts, its copy goes to the control alone.
+  QTest::keyPress(system, Qt::Key_F3);
   deliverAgain(Qt::Key_F3);
   EXPECT_EQ(seen, (std::vector<int>{114}));
-  EXPECT_EQ(arrivals.presses, 2);  // the press and its copy both reach the control
+  EXPECT_EQ(arrivals.presses, 2);
 
-  // The next press of the same key is a press of its own, and so is a copy of another key.
-  QTest::keyPress(button, Qt::Key_F3);
+  // The bridge before the window: the first copy of each press acts, a second one does not.
+  HoldingBridge bridge;
+  qApp->installEventFilter(&bridge);
+  QTest::keyPress(system, Qt::Key_F3);
   deliverAgain(Qt::Key_F3);
+  deliverAgain(Qt::Key_F3);
+  QTest::keyPress(system, Qt::Key_F4);
   deliverAgain(Qt::Key_F4);
+  qApp->removeEventFilter(&bridge);
+  EXPECT_EQ(bridge.held, 2);
   EXPECT_EQ(seen, (std::vector<int>{114, 114, 115}));
+  EXPECT_EQ(arrivals.presses, 5);
   button->removeEventFilter(&arrivals);
 }
 
