@@ -5,10 +5,13 @@
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 
+#include "qtui/toolkit/DriveListAccessible.h"
+
 namespace quandor::qtui {
 
 DriveList::DriveList(VolumeSource& volumes, QWidget* parent)
     : QComboBox(parent), state_(volumes, *this) {
+  DriveListAccessible::Install();
   state_.Refresh();
   connect(this, &QComboBox::activated, this, [this](int index) { state_.Choose(index); });
   connect(this, &QComboBox::currentIndexChanged, this, [this] { SelectShownItem(); });
