@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "about/StartSysInfo.h"
 #include "common/Launcher.h"
@@ -54,6 +55,9 @@ class frmAbout : public QDialog {
   void cmdSysInfo_Click();
   void KeepWithOwnerWindow();
   void CentreOverOwnerWindow();
+  void OfferWholeText();
+
+  std::vector<QLabel*> texts_;  // the window's texts in the design's order
 
   const SharedState& state_;
   MessageBoxService& messageBox_;
