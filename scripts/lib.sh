@@ -62,7 +62,8 @@ start_virtual_screen() {
 # What building the program and its tests needs on Debian 12.
 QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev unicode-data
   fonts-ipafont-gothic qt6-translations-l10n xvfb xauth x11-utils
-  at-spi2-core dbus-daemon libglib2.0-bin)  # the last three: reading the AT-SPI tree
+  at-spi2-core dbus-daemon libglib2.0-bin  # reading the AT-SPI tree
+  python3-pyatspi gir1.2-atspi-2.0 openbox xdotool)  # the screen reader's keyboard walk
 
 # What checking the desktop files, building the Debian package (cpack needs `file`) and
 # checking it with lintian need.
