@@ -62,5 +62,5 @@ touch "$data/a.txt" "$data/b.txt" "$data/c.log"
 } >"$WORK/home/.config/Quandor/Quandor.Ini"
 cd "$data" || exit 1
 HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_RUNTIME_DIR="$WORK/home" \
-  dbus-run-session -- "$python" "$here/ScreenReaderWalk.py" "$program" "$mode" "$WORK" \
+  PYTHONDONTWRITEBYTECODE=1 dbus-run-session -- "$python" "$here/ScreenReaderWalk.py" "$program" "$mode" "$WORK" \
   2> >(grep -v -e 'dbus-daemon' -e 'SpiRegistry' >&2)
