@@ -36,8 +36,9 @@ quandor_version() {
   echo "$version"
 }
 
-# start_virtual_screen [SIZE]: starts Xvfb (SIZE, default 1024x768) on a free display number,
-# exports DISPLAY and sets xvfb_pid once the server takes connections; the caller stops it.
+# start_virtual_screen [SIZE [OPTION...]]: starts Xvfb (SIZE, default 1024x768, and the
+# further Xvfb options given) on a free display number, exports DISPLAY and sets xvfb_pid once
+# the server takes connections; the caller stops it.
 # Xvfb picks the number itself (-displayfd), so two scripts starting at once never share one.
 # -noreset: an X server otherwise resets whenever its last client leaves, and a program that
 # connects during the reset is refused (Qt then aborts); between two programs started one
@@ -46,7 +47,7 @@ start_virtual_screen() {
   local fifo
   fifo="$(mktemp -u)"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fifo" \
+  Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp "${@:2}" 3>"$fifo" \
     >/dev/null 2>&1 &
   xvfb_pid=$!
   local number=""

@@ -79,9 +79,26 @@ def safe(function, default=None):
         return default
 
 
+last_event = [0.0]  # when the program last told the bus anything the walk listens to
+
+
 def on_focus(event):
+    last_event[0] = time.time()
     if event.detail1 == 1:
         focus_events.append(event.source)
+
+
+def on_any(event):
+    last_event[0] = time.time()
+
+
+def settle(least):
+    """Waits at least `least` seconds, then until the program has been quiet for a while (a
+    busy machine may take longer to answer a key)."""
+    pump(least)
+    end = time.time() + 15
+    while time.time() < end and time.time() - last_event[0] < 0.8:
+        pump(0.1)
 
 
 def on_key(event):
@@ -200,14 +217,13 @@ class Step:
     """What one step left: the keyboard focus (the focused object no other focused object
     lies in), every object reporting focus, the focus events sent, the active window."""
 
-    def __init__(self, label, keys, settle=1.2):
-        if MODE == "orca":
-            settle += 2.5  # Orca speaks a little after the events
+    def __init__(self, label, keys, wait=1.2):
+        least = wait + (2.5 if MODE == "orca" else 0)  # Orca speaks a little after the events
         self.label = label
         if keys:  # the first step keeps what came since the start
             del focus_events[:]
             run("xdotool", "key", "--delay", "150", *keys.split())
-        pump(settle)
+        settle(least)
         self.events = list(focus_events)
         self.app = application()
         self.window = active_window(self.app) if self.app else None
@@ -311,6 +327,8 @@ def start_orca():
 
 def start():
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_any, "object:state-changed", "object:children-changed",
+                                           "object:property-change", "window")
     if MODE == "listener":
         pyatspi.Registry.registerKeystrokeListener(
             on_key, mask=list(range(256)),
@@ -337,7 +355,7 @@ def walk():
     s.one_focus()
     s.focus_is("combo box", "ドライブ")
     s.drive_heard("/")
-    s = Step("F3 jumps to data/*.txt", "F3", settle=1.5)
+    s = Step("F3 jumps to data/*.txt", "F3", wait=1.5)
     s.one_focus()
     s.focus_is("combo box", "ドライブ")
     s.drive_heard(DRIVE)
@@ -367,7 +385,7 @@ def walk():
             round_names.append((heard_name(holder), role(holder)))
     s.entry_told("選択ファイル一覧", os.path.join(DATA, "a.txt"))
     for _ in range(20):
-        s = Step("Tab", "Tab", settle=0.8)
+        s = Step("Tab", "Tab", wait=0.8)
         s.one_focus()
         if s.focus is not None and heard_name(s.focus) == "ドライブ":
             break
@@ -382,22 +400,22 @@ def walk():
             fail("tab round", f"{len(kinds)} controls are named {name!r}: {kinds}")
 
     # The assignment dialog: F3 is bound, F5 is not.
-    s = Step("open the assignment dialog", "alt+s Right Return", settle=1.5)
+    s = Step("open the assignment dialog", "alt+s Right Return", wait=1.5)
     dialog = safe(lambda: s.window.name, "")
     s.one_focus(events=False)
     s.focus_is("push button", "閉じる")
-    s = Step("F3 on the bound key asks", "F3", settle=1.5)
+    s = Step("F3 on the bound key asks", "F3", wait=1.5)
     s.box("F3 ｷｰに上書きします")
     s.focus_is("push button", "いいえ(N)")
-    s = Step("No", "Return", settle=1.5)
+    s = Step("No", "Return", wait=1.5)
     s.box("割り付けは中断されました")
-    s = Step("OK", "Return", settle=1.5)
+    s = Step("OK", "Return", wait=1.5)
     s.no_box(dialog)
-    s = Step("F5 on an unbound key asks", "F5", settle=1.5)
+    s = Step("F5 on an unbound key asks", "F5", wait=1.5)
     s.box("F5 ｷｰに割り付けます")
-    s = Step("Yes", "Return", settle=1.5)
+    s = Step("Yes", "Return", wait=1.5)
     s.box("F5 ｷｰに割り付けました")
-    s = Step("OK", "Return", settle=1.5)
+    s = Step("OK", "Return", wait=1.5)
     s.no_box(dialog)
     s.one_focus()
     bound = [n for n in safe(lambda: list(s.window), [])
@@ -412,7 +430,7 @@ def walk():
     s.focus_is("combo box", "ドライブ")
 
     # The About window, read whole on opening.
-    s = Step("open the About window", "alt+h Return", settle=1.5)
+    s = Step("open the About window", "alt+h Return", wait=1.5)
     if MODE == "walk":
         s.one_focus(events=False)
         s.focus_is("push button", "OK")

@@ -30,7 +30,8 @@ if [ "${QUANDOR_WALK_INSIDE:-}" != 1 ]; then
   chmod 755 "$work"
   trap 'kill "${wm_pid:-}" "${xvfb_pid:-}" 2>/dev/null
     if [ -n "${QUANDOR_WALK_KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi' EXIT
-  start_virtual_screen 1280x1024 || exit 1
+  # No auto-repeat: on a busy machine a key held a little long would come twice.
+  start_virtual_screen 1280x1024 -r || exit 1
   mkdir -p "$work/home" "$work/drive"
   HOME="$work/home" openbox --sm-disable >/dev/null 2>&1 &
   wm_pid=$!
