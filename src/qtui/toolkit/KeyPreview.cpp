@@ -26,7 +26,10 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != window_) return false;
-  // A key the focused control ignores travels on to its parents; look at it only once.
+  // A key the focused control ignores travels on to its parents; look at it only once. A press
+  // from the window system stays one on its way, though only its first receiver sees it so.
+  if (type == QEvent::KeyPress && event->spontaneous()) travelling_ = event;
+  const bool fromSystem = event->spontaneous() || event == travelling_;
   QWidget* focus = QApplication::focusWidget();
   if (widget != (focus ? focus : window_)) return false;
   auto* key = static_cast<QKeyEvent*>(event);
@@ -51,12 +54,12 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   // With a screen reader listening to the keys, the accessibility bridge takes each press
   // from the window system away (before the window sees it or after), hands it to the reader
   // and, when the reader leaves it, delivers a copy: from inside the program, without a time
-  // stamp, to the control that had the focus. The window acts on such a copy only for a
-  // press the window system announced and the window has not acted on yet; any other copy
-  // goes on to the control alone.
-  if (event->spontaneous()) {
+  // stamp, to the control that had the focus (or, with none, to the window). The window acts
+  // on such a copy only for a press the window system announced and the window has not acted
+  // on yet; any other copy goes on alone.
+  if (fromSystem) {
     if (comingPresses_ > 0) --comingPresses_;
-  } else if (key->timestamp() == 0 && focus) {
+  } else if (key->timestamp() == 0) {
     if (comingPresses_ == 0) return false;
     --comingPresses_;
   }

@@ -106,6 +106,12 @@ TEST(KeyPreview, EachPressActsOnceWhateverCopiesTheScreenReaderBridgeDelivers) {
   deliverAgain(Qt::Key_F3);
   QTest::keyPress(system, Qt::Key_F4);
   deliverAgain(Qt::Key_F4);
+  // A second copy that comes when a closed box has left the window without a focused control
+  // goes to the window itself, and does not act either.
+  button->clearFocus();
+  QKeyEvent late(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier, 0, 0, 0);
+  QApplication::sendEvent(&window, &late);
+  button->setFocus();
   qApp->removeEventFilter(&bridge);
   EXPECT_EQ(bridge.held, 2);
   EXPECT_EQ(seen, (std::vector<int>{114, 114, 115}));
