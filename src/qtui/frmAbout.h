@@ -4,6 +4,7 @@
 // information tool. Modal, fixed size, with no owner; it changes no state of the program.
 #include <QDialog>
 #include <array>
+#include <vector>
 
 #include "about/AboutWindow.h"
 #include "common/Launcher.h"
@@ -50,6 +51,9 @@ class frmAbout : public QDialog, public AboutView, public AboutWindow {
 
  private:
   KeyPreview* preview_ = nullptr;
+  void OfferWholeText();
+
+  std::vector<QLabel*> texts_;  // the window's texts in the design's order
   QWidget* centreOver_;
 };
 

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <functional>
 
+class QEvent;
 class QWidget;
 
 namespace quandor::qtui {
@@ -27,6 +28,8 @@ class KeyPreview : public QObject {
   Handler handler_;
   quint64 lastTimestamp_ = 0;
   int lastCode_ = 0;
+  int comingPresses_ = 0;  // presses the window system announced that have not come yet
+  const QEvent* travelling_ = nullptr;  // the last press from the window system, compared only
 };
 
 }  // namespace quandor::qtui
