@@ -13,6 +13,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/browser_bench WORK [KIND] N
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "BenchWindow.h"

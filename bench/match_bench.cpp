@@ -7,6 +7,8 @@
 #include <fnmatch.h>
 #include <strings.h>
 
+#include <algorithm>
+
 #include "BenchSupport.h"
 #include "browser/NameOrder.h"
 #include "browser/Wildcard.h"

@@ -4,6 +4,8 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <algorithm>
+
 namespace quandor::winui {
 
 bool ChosenList::Create(Window& parent, const char* name, const TwipsRect& place,

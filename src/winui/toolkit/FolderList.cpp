@@ -3,6 +3,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 namespace quandor::winui {
 
 bool FolderList::Create(Window& parent, const char* name, const TwipsRect& place,
