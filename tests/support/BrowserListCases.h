@@ -30,6 +30,7 @@
 #include "browser/PathSpec.h"
 #include "platform/Folders.h"
 #include "platform/SystemText.h"
+#include "support/FileProbe.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"
@@ -85,6 +86,7 @@ class BrowserListCases : public ::testing::Test {
     for (const char* name : {"work/a.txt", "work/Beta/x", "work/alpha/x", "work/.hidden/x"}) {
       temp.Write(prefix + name);
     }
+    MarkHidden(join(work, ".hidden"));
     lists = std::make_unique<L>(volumes, boxes);
     lists->Start(work);
     ASSERT_EQ(Controls().Folder(), work);
