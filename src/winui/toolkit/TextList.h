@@ -54,6 +54,13 @@ class TextList : public Control {
   std::vector<std::string> entries_;
 
  private:
+  // A message about the rows, handed straight to the list box's own procedure. What lies over
+  // the control (a drop handler, the tooltip's relay) looks only at input, yet under Wine each
+  // such layer asks the window server for its data at every message: an add of thousands of
+  // rows would pay that thousands of times.
+  LRESULT RowMessage(UINT message, WPARAM wParam, LPARAM lParam) const;
+
+  WNDPROC listProcedure_ = nullptr;  // the LISTBOX class's own
   const std::vector<std::string>* texts_ = &entries_;
 };
 
