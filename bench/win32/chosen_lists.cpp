@@ -12,8 +12,10 @@
 // puts them in by LB_INSERTSTRING at their places and clears the file list's marks; a
 // removal reads the mark, drops the entry by LB_DELETESTRING and clears the list's marks.
 // Both turn the list's redraw off while its rows change and repaint it whole after, as the
-// program does. The floor neither folds case for the order nor keeps an origin per entry:
-// the program does both.
+// program does. Between rounds, untimed, each list is brought back row by row (the added
+// rows deleted, the removed row inserted again), so both list boxes keep their storage alike.
+// The floor neither folds case for the order nor keeps an origin per entry: the program does
+// both.
 //   chosen_lists.exe add|remove N [ROUNDS]   (in the folder that holds files-N, made if missing)
 // Prints one line as the Linux benchmarks do; the memory columns stay empty ("-").
 // $QUANDOR_BENCH_PROFILE=program (or floor) runs that side alone, ROUNDS times, for a profiler.
@@ -272,7 +274,17 @@ int Run(const std::string& work, std::size_t count, int rounds) {
   Held without = full;
   for (int row : added) without.set.erase(folderWide + names[static_cast<std::size_t>(row)]);
   std::erase_if(without.texts, [&](const std::wstring& path) { return !without.set.contains(path); });
-  Held held;
+  // Where the added paths stand in the floor's full list, to take them out again as the
+  // program's list is brought back: row by row, so both list boxes keep their storage alike.
+  std::vector<WPARAM> floorRows;
+  for (int row : added) {
+    const std::wstring path = folderWide + names[static_cast<std::size_t>(row)];
+    floorRows.push_back(static_cast<WPARAM>(
+        std::lower_bound(full.texts.begin(), full.texts.end(), path) - full.texts.begin()));
+  }
+  std::sort(floorRows.rbegin(), floorRows.rend());
+  Held held = full;
+  Fill(bareList, held.texts);
   quandor::winui::Settle();
 
   const auto markFiles = [&](HWND list) {
@@ -295,8 +307,11 @@ int Run(const std::string& work, std::size_t count, int rounds) {
                  quandor::winui::Settle();
                }};
     floor = {[&] {
-               held = without;
-               Fill(bareList, held.texts);
+               if (held.texts.size() != n - added.size()) {
+                 const RedrawAfter quiet(bareList);
+                 for (WPARAM row : floorRows) SendMessageW(bareList, LB_DELETESTRING, row, 0);
+                 held = without;
+               }
                markFiles(bareFiles);
                quandor::winui::Settle();
              },
@@ -341,8 +356,9 @@ int Run(const std::string& work, std::size_t count, int rounds) {
                }};
     floor = {[&] {
                if (held.texts.size() != n) {
+                 SendMessageW(bareList, LB_INSERTSTRING, middle,
+                              reinterpret_cast<LPARAM>(full.texts[middle].c_str()));
                  held = full;
-                 Fill(bareList, held.texts);
                }
                SendMessageW(bareList, LB_SETSEL, FALSE, -1);
                SendMessageW(bareList, LB_SETSEL, TRUE, static_cast<LPARAM>(middle));
