@@ -310,6 +310,7 @@ int Run(const std::string& work, std::size_t count, int rounds) {
                if (held.texts.size() != n - added.size()) {
                  const RedrawAfter quiet(bareList);
                  for (WPARAM row : floorRows) SendMessageW(bareList, LB_DELETESTRING, row, 0);
+                 held.texts.reserve(n);  // as the program's list keeps its room
                  held = without;
                }
                markFiles(bareFiles);
@@ -322,23 +323,26 @@ int Run(const std::string& work, std::size_t count, int rounds) {
                  if (held.set.insert(path).second) paths.push_back(std::move(path));
                }
                std::sort(paths.begin(), paths.end());
+               // Each new text's place: after the held texts that do not sort after it.
+               std::vector<std::size_t> places(paths.size());
                {
                  const RedrawAfter quiet(bareList);
                  auto from = held.texts.begin();
                  for (std::size_t j = 0; j < paths.size(); ++j) {
                    from = std::upper_bound(from, held.texts.end(), paths[j]);
-                   const auto row = static_cast<WPARAM>(from - held.texts.begin()) + j;
-                   SendMessageW(bareList, LB_INSERTSTRING, row,
+                   places[j] = static_cast<std::size_t>(from - held.texts.begin());
+                   SendMessageW(bareList, LB_INSERTSTRING, places[j] + j,
                                 reinterpret_cast<LPARAM>(paths[j].c_str()));
                  }
                }
-               Texts merged;
-               merged.reserve(held.texts.size() + paths.size());
-               std::merge(std::make_move_iterator(held.texts.begin()),
-                          std::make_move_iterator(held.texts.end()),
-                          std::make_move_iterator(paths.begin()),
-                          std::make_move_iterator(paths.end()), std::back_inserter(merged));
-               held.texts = std::move(merged);
+               // Merged in place from the end, by those places: each kept text moves once,
+               // past the new ones above it.
+               std::size_t oldLeft = held.texts.size(), at = oldLeft + paths.size();
+               held.texts.resize(at);
+               for (std::size_t j = paths.size(); j-- > 0;) {
+                 while (oldLeft > places[j]) held.texts[--at] = std::move(held.texts[--oldLeft]);
+                 held.texts[--at] = std::move(paths[j]);
+               }
                SendMessageW(bareFiles, LB_SETSEL, FALSE, -1);
                quandor::winui::Settle();
              }};
