@@ -48,7 +48,7 @@ void DriveListState::MoveTo(const std::string& root) {
 }
 
 void DriveListState::ShowDriveOf(const std::string& folder) {
-  Refresh();
+  Reread();
   if (const auto root = DriveOfPath(folder, roots_); root && *root != drive_) {
     drive_ = *root;
     view_.ShowCurrent(CurrentRow());
@@ -56,6 +56,11 @@ void DriveListState::ShowDriveOf(const std::string& folder) {
 }
 
 void DriveListState::Refresh() {
+  volumes_.Relearn();
+  Reread();
+}
+
+void DriveListState::Reread() {
   const std::vector<Volume> volumes = volumes_.Volumes();
   roots_.clear();
   std::vector<std::string> captions;

@@ -45,15 +45,19 @@ class DriveListState {
   // The user chose an entry: as SetDrive for its drive.
   void Choose(int row);
   // Shows the drive that holds a folder without running onChange; the drives are read
-  // again, so one mounted since the last reading is found.
+  // again, so one mounted since the last reading is found, but what each drive is (its kind
+  // and label) is not asked again: a folder change never waits on another volume.
   void ShowDriveOf(const std::string& folder);
-  // Reads the drives again, keeping the current one.
+  // Fills the list: what each drive is asked afresh (VolumeSource::Relearn), the drives read
+  // again, the current one kept. At start, when the list is opened, and for a drive text
+  // that names none of the drives read.
   void Refresh();
 
   std::function<void()> onChange;
 
  private:
   void MoveTo(const std::string& root);
+  void Reread();
 
   VolumeSource& volumes_;
   DriveListView& view_;

@@ -10,7 +10,8 @@ std::shared_ptr<const platform::FolderContents> MoveReadings::Read(const std::st
     if (const auto it = folders_.find(folder); it != folders_.end()) return it->second;
   }
   if (onSystemRead) onSystemRead(folder);
-  auto contents = std::make_shared<const platform::FolderContents>(platform::ListFolder(folder));
+  auto contents = std::make_shared<const platform::FolderContents>(
+      readFolder ? readFolder(folder) : platform::ListFolder(folder));
   if (depth_ > 0) folders_.emplace(folder, contents);
   return contents;
 }

@@ -79,6 +79,9 @@ class MoveReadings {
 
   // Called for every read that goes to the system (tests watch what a move reads).
   std::function<void(const std::string& folder)> onSystemRead;
+  // How a folder is read from the system (the window's volumes, which bound the wait);
+  // platform::ListFolder when empty.
+  std::function<platform::FolderContents(const std::string& folder)> readFolder;
 
  private:
   void Forget();

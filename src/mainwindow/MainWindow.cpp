@@ -65,7 +65,8 @@ void MainWindow::Form_QueryUnload(int& Cancel) {
 }
 
 void MainWindow::Form_KeyDown(int& KeyCode, int Shift) {
-  // Alt with a function key is left to the system (Alt+F4 comes back as the close request).
+  // Alt+F4 is left to the system (it comes back as the close request), and so are the other
+  // Alt keys where the system keeps them.
   if (UseOfFunctionKey(KeyCode, Shift) != FunctionKeyUse::Command) return;
   if (Moving()) return;
   const CommandsIgnored ignoring(moving_);

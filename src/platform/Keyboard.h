@@ -4,4 +4,8 @@
 // cannot tell.
 namespace platform {
 int GetKeyboardType(int typeFlag);
+
+// Whether the system keeps Alt with a function key for itself: a Linux window manager takes
+// them before the program sees them; Windows reserves only Alt+F4.
+bool SystemOwnsAltFunctionKeys();
 }

@@ -15,5 +15,7 @@ PathStyle NativePathStyle();
 int ErrorNoSuchDrive();   // a path that names no drive
 int ErrorPathNotFound();  // a folder that is not absolute or does not exist
 int ErrorInvalidName();   // a pattern holding characters no name can hold
+// The system's number for a wait that ran out: a volume that did not answer in time.
+int ErrorTimedOut();
 
 }  // namespace platform

@@ -49,6 +49,11 @@ class ProfileFile {
   std::string text_;    // Linux: the file's text as UTF-8
 };
 
+// The UTF-16 units the settings file's Unicode form holds for a text. Linux: its escaped form
+// (platform/EscapedUtf16.h), each byte of a name that is not UTF-8 a lone surrogate U+DC80 to
+// U+DCFF; Windows: the text's own units, a lone surrogate of a Windows name kept as it is.
+std::u16string ProfileUnits(std::string_view text);
+
 // Replaces the file at path by these bytes in one step: its folder is created when missing,
 // the bytes go to a temporary file in the same folder, which is flushed and then moved over
 // the old file. Temporary files that earlier saves left behind (their process gone) are

@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Builds the real environment and shows the main window.
+// Builds the real environment and shows the main window. A failure the system reports on the
+// way (an exception from the library: no thread, no memory) is told in a box and on the error
+// output, and the program ends with a failure code: it never aborts without a word.
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <cstdio>
+#include <exception>
+#include <string>
 
 #include "common/DesignTable.h"
+#include "common/MessageBox.h"
 #include "common/SharedState.h"
 #include "mainwindow/SystemEnvironment.h"
 #include "qtui/frmQuandorMain.h"
@@ -12,9 +19,11 @@
 #include "qtui/toolkit/QtMessageBox.h"
 #include "qtui/toolkit/QtTranslations.h"
 #include "qtui/toolkit/SystemVolumes.h"
+#include "qtui/toolkit/WaitFront.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+namespace {
+
+int Run(QApplication& app) {
   QApplication::setApplicationName(quandor::design::kApplicationTitle);
   // The window system matches the windows to the installed desktop entry by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(QUANDOR_APP_ID));
@@ -23,7 +32,8 @@ int main(int argc, char** argv) {
 
   quandor::qtui::QtMessageBox messageBox;
   quandor::qtui::ProcessLauncher launcher;
-  quandor::qtui::SystemVolumes volumes;
+  quandor::VolumeWaits waits(quandor::qtui::QtWaitFront());
+  quandor::qtui::SystemVolumes volumes(waits);
   quandor::WindowEnvironment environment = quandor::SystemEnvironment(
       QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString(), volumes,
       messageBox, launcher);
@@ -32,4 +42,30 @@ int main(int argc, char** argv) {
   quandor::qtui::frmQuandorMain window(environment, state);
   window.ShowCentred();
   return app.exec();
+}
+
+void Tell(const std::string& what) {
+  std::fprintf(stderr, "quandor: %s\n", what.c_str());
+  try {
+    // A box of its own: the window it would otherwise wait for may never have come.
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(quandor::kMessageTitle),
+                    QString::fromStdString(what), QMessageBox::Ok);
+    box.exec();
+  } catch (...) {
+    // The error output has it.
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  try {
+    return Run(app);
+  } catch (const std::exception& failure) {
+    Tell(failure.what());
+  } catch (...) {
+    Tell("unknown failure");
+  }
+  return 1;
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/TextRules.h"
-#include "platform/EscapedUtf16.h"
 #include "platform/PathSeparator.h"
 #include "platform/Profile.h"
 #include "platform/SystemText.h"
@@ -60,7 +59,7 @@ std::string CodePageBytes(const std::vector<std::string>& lines) {
 std::string Utf16LeBytes(const std::vector<std::string>& lines) {
   std::string out(kUtf16LeMark);
   for (const std::string& line : lines) {
-    for (const char16_t unit : platform::ToEscapedUtf16(line + std::string(kLineEnd))) {
+    for (const char16_t unit : platform::ProfileUnits(line + std::string(kLineEnd))) {
       out += static_cast<char>(unit & 0xFF);
       out += static_cast<char>(unit >> 8);
     }

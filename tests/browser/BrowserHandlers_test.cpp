@@ -16,6 +16,7 @@
 #include "support/RecordingBrowser.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/ScriptedVolumes.h"
+#include "support/StoppedShare.h"
 #include "support/TempDir.h"
 
 namespace quandor {
@@ -34,6 +35,7 @@ std::string Join(const std::string& folder, const std::string& name) {
 std::string OtherReadableDrive(const std::string& notThis) {
   for (char letter = 'C'; letter <= 'Z'; ++letter) {
     const std::string root = std::string(1, letter) + ":\\";
+    if (letter == test::StoppedShareLetter()) continue;
     if (letter != notThis[0] && platform::FolderReadError(root) == 0) return root;
   }
   return "";

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <thread>
 
 namespace quandor {
 namespace {
@@ -66,6 +68,37 @@ TEST(MountPointKindsTest, AnswersThatComeInTimeAreUsedAtOnce) {
   MountPointKinds kinds([](const std::string& root) { return root != "/srv/file"; },
                         std::chrono::seconds(10));
   EXPECT_EQ(kinds.NotFolders({"/home", "/srv/file"}), std::set<std::string>{"/srv/file"});
+}
+
+// Two thousand mount points are asked by a few threads in turn, never by one thread each
+// (under a process limit those threads could not be had). One that does not answer holds one
+// asking thread while the others answer the rest: here it answers only once they all have.
+TEST(MountPointKindsTest, ManyPointsAreAskedByAFewThreadsAndADeadOneHoldsOnlyOne) {
+  std::mutex lock;
+  int asking = 0;
+  int most = 0;
+  int answered = 0;
+  HeldVolumes dead;
+  dead.Hold("/mnt/dead");
+  MountPointKinds kinds(
+      [&](const std::string& root) {
+        if (root == "/mnt/dead") return dead.IsFolder(root);
+        {
+          const std::lock_guard<std::mutex> g(lock);
+          most = std::max(most, ++asking);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));  // lets the askers overlap
+        const std::lock_guard<std::mutex> g(lock);
+        --asking;
+        if (++answered == 2000) dead.Release();
+        return !root.ends_with("0");
+      },
+      std::chrono::minutes(10));
+  std::vector<std::string> roots{"/mnt/dead"};
+  for (int i = 0; i < 2000; ++i) roots.push_back("/mnt/m" + std::to_string(i));
+  EXPECT_EQ(kinds.NotFolders(roots).size(), 200u);
+  EXPECT_GE(most, 1);
+  EXPECT_LE(most, MountPointKinds::kAskers - 1);
 }
 
 }  // namespace

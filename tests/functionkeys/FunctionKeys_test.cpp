@@ -33,29 +33,44 @@ TEST(KeyNames, FollowTheKeyboardKind) {
   EXPECT_EQ(ValueLabel("*.txt"), " *.txt");
 }
 
-TEST(FunctionKeyUse, AltMakesAFunctionKeyTheSystemsAndShiftOrCtrlChangeNothing) {
+// Alt+F4 is always the system's close; the other Alt keys are the system's where it keeps
+// them and the program's keys otherwise; Shift and Ctrl change nothing.
+TEST(FunctionKeyUse, AltF4ClosesOtherAltKeysFollowTheirOwnerAndShiftOrCtrlChangeNothing) {
+  using Use = FunctionKeyUse;
   const struct {
     int keyCode;
     int shift;
-    FunctionKeyUse use;
+    Use whereTheSystemKeepsAlt;
+    Use whereItDoesNot;
   } cases[] = {
-      {112, 0, FunctionKeyUse::Command},
-      {115, 0, FunctionKeyUse::Command},
-      {115, kShiftMask, FunctionKeyUse::Command},
-      {115, kCtrlMask, FunctionKeyUse::Command},
-      {123, kShiftMask | kCtrlMask, FunctionKeyUse::Command},
-      {115, kAltMask, FunctionKeyUse::SystemClose},
-      {115, kAltMask | kShiftMask | kCtrlMask, FunctionKeyUse::SystemClose},
-      {114, kAltMask, FunctionKeyUse::System},
-      {112, kAltMask, FunctionKeyUse::System},
-      {123, kAltMask | kCtrlMask, FunctionKeyUse::System},
-      {111, 0, FunctionKeyUse::NotAFunctionKey},
-      {124, kAltMask, FunctionKeyUse::NotAFunctionKey},
-      {13, 0, FunctionKeyUse::NotAFunctionKey},
+      {112, 0, Use::Command, Use::Command},
+      {115, 0, Use::Command, Use::Command},
+      {115, kShiftMask, Use::Command, Use::Command},
+      {115, kCtrlMask, Use::Command, Use::Command},
+      {123, kShiftMask | kCtrlMask, Use::Command, Use::Command},
+      {115, kAltMask, Use::SystemClose, Use::SystemClose},
+      {115, kAltMask | kShiftMask | kCtrlMask, Use::SystemClose, Use::SystemClose},
+      {114, kAltMask, Use::System, Use::Command},
+      {112, kAltMask, Use::System, Use::Command},
+      {116, kAltMask | kShiftMask, Use::System, Use::Command},
+      {123, kAltMask | kCtrlMask, Use::System, Use::Command},
+      {111, 0, Use::NotAFunctionKey, Use::NotAFunctionKey},
+      {124, kAltMask, Use::NotAFunctionKey, Use::NotAFunctionKey},
+      {13, 0, Use::NotAFunctionKey, Use::NotAFunctionKey},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(UseOfFunctionKey(c.keyCode, c.shift), c.use) << c.keyCode << " " << c.shift;
+    EXPECT_EQ(UseOfFunctionKey(c.keyCode, c.shift, AltFunctionKeys::System),
+              c.whereTheSystemKeepsAlt)
+        << c.keyCode << " " << c.shift;
+    EXPECT_EQ(UseOfFunctionKey(c.keyCode, c.shift, AltFunctionKeys::Program), c.whereItDoesNot)
+        << c.keyCode << " " << c.shift;
   }
+  // Windows keeps none but Alt+F4; a Linux window manager keeps them.
+#ifdef _WIN32
+  EXPECT_EQ(UseOfFunctionKey(116, kAltMask), Use::Command);
+#else
+  EXPECT_EQ(UseOfFunctionKey(116, kAltMask), Use::System);
+#endif
 }
 
 TEST(KeyPanel, TwelveRowsOrTenRenamedOnesAndValuesWithoutTheirSpaces) {

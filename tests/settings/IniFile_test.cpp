@@ -8,7 +8,14 @@
 #include <fstream>
 #include <iterator>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/win32/Utf16.h"
+#endif
+
 #include "platform/EscapedUtf16.h"
+#include "platform/Folders.h"
 #include "platform/PathSeparator.h"
 #include "platform/Profile.h"
 #include "platform/SystemText.h"
@@ -410,6 +417,47 @@ TEST(PutIniFile, NamesOutsideTheCodePageComeBack) {
     EXPECT_EQ(window.moves, std::vector<std::string>{"spec:" + Below(folder, "*.*")});
   }
 }
+
+#ifdef _WIN32
+// A Windows name may hold a lone surrogate (NTFS keeps any units, and so does Wine): the folder
+// listing names it, the settings file keeps it in its Unicode form, and the next start goes back
+// to that very folder, not to one whose name has U+FFFD in its place.
+TEST(PutIniFile, AFolderNameWithALoneSurrogateComesBackUnchanged) {
+  for (const std::wstring& name : {std::wstring(L"lone\xD800"), std::wstring(L"\xDC80tail"),
+                                  std::wstring(L"rev\xDFFF\xD800")}) {
+    IniFixture f;
+    const std::wstring wideFolder = platform::win32::Widen(f.dir.str()) + L"\\" + name;
+    if (!CreateDirectoryW(wideFolder.c_str(), nullptr)) {
+      GTEST_SKIP() << "this file system takes no name with a lone surrogate";
+    }
+    const platform::FolderContents listed = platform::ListFolder(f.dir.str());
+    ASSERT_EQ(listed.folders.size(), 1u);
+    const std::string folder = Below(f.dir.str(), listed.folders[0]);
+    EXPECT_EQ(platform::win32::Widen(folder), wideFolder);  // the name as the system has it
+    EXPECT_EQ(platform::FolderReadError(folder), 0);
+    f.window.folder = folder;
+    f.state.FuncKey[0] = Below(folder, "*.txt");
+    PutIniFile(f.state, f.window, f.messages);
+    EXPECT_TRUE(f.messages.shown.empty());
+    const std::string bytes = f.FileBytes();
+    ASSERT_TRUE(bytes.starts_with("\xFF\xFE"));  // no code page holds it
+    std::string units;
+    for (const wchar_t unit : name) {
+      units += static_cast<char>(unit & 0xFF);
+      units += static_cast<char>((unit >> 8) & 0xFF);
+    }
+    EXPECT_NE(bytes.find(units), std::string::npos);
+    EXPECT_EQ(bytes.find("\xFD\xFF"), std::string::npos);  // no U+FFFD anywhere
+
+    SharedState next;
+    next.IniDir = f.state.IniDir;
+    RecordingWindow window;
+    EXPECT_TRUE(GetIniFile(next, window));
+    EXPECT_EQ(next.FuncKey[0], Below(folder, "*.txt"));
+    EXPECT_EQ(window.moves, std::vector<std::string>{"spec:" + Below(folder, "*.*")});
+  }
+}
+#endif
 
 void ExpectOneSaveFailedBox(const ScriptedMessageBox& messages, const std::string& path) {
   ASSERT_EQ(messages.shown.size(), 1u);

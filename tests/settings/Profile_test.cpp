@@ -144,8 +144,9 @@ TEST(ProfileFile, ReadsTheEncodingsOfAWindowsFile) {
 }
 
 // In a UTF-16 file the lone surrogates U+DC80 to U+DCFF stand for the bytes of a Linux name
-// that is not UTF-8, and give them back there; Windows names hold no such bytes, and there (as
-// with any other unpaired surrogate on both) the reader gives U+FFFD.
+// that is not UTF-8, and give them back there (any other unpaired surrogate gives U+FFFD). On
+// Windows a name may hold lone surrogates of its own: each comes back as it is, in the three
+// bytes that generalized UTF-8 gives its value.
 TEST(ProfileFile, ReadsLoneSurrogatesOfAUtf16File) {
   const std::string replacement = "\xEF\xBF\xBD";
   struct Case {
@@ -153,8 +154,8 @@ TEST(ProfileFile, ReadsLoneSurrogatesOfAUtf16File) {
     std::string onLinux, onWindows;
   };
   const Case cases[] = {
-      {u"a\xDC83\\\xDCFFz", "a\x83\\\xFFz", "a" + replacement + "\\" + replacement + "z"},
-      {u"\xD800x\xDC7F", replacement + "x" + replacement, replacement + "x" + replacement},
+      {u"a\xDC83\\\xDCFFz", "a\x83\\\xFFz", "a\xED\xB2\x83\\\xED\xB3\xBFz"},
+      {u"\xD800x\xDC7F", replacement + "x" + replacement, "\xED\xA0\x80x\xED\xB1\xBF"},
       {u"\xD83D\xDE00", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // a pair stays one character
   };
   for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #ifdef _WIN32
@@ -130,37 +131,52 @@ TEST(PutIniFile, RemovesOnlyTheTemporaryFilesOfSavesThatHaveGone) {
   EXPECT_EQ(ReadBytes(dir.path() / "Quandor.Ini.2147483644.tmp"), "kept");
 }
 
+#ifdef _WIN32
+// The Unix name Wine gives a Windows path ("" when it gives none).
+std::string UnixName(const fs::path& path) {
+  using Name = char*(CDECL*)(const wchar_t*);
+  const auto unixName = reinterpret_cast<Name>(reinterpret_cast<void (*)()>(
+      ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+  if (!unixName) return {};
+  char* name = unixName(path.c_str());
+  const std::string text = name ? std::string(name) : std::string();
+  if (name) ::HeapFree(::GetProcessHeap(), 0, name);
+  return text;
+}
+
+// Runs a Unix program through Wine (which starts Unix programs too) and waits until `done`
+// holds, for up to ten seconds, since Wine cannot wait for a Unix process. The reason it could
+// not, or "".
+std::string RunUnix(const wchar_t* program, std::wstring command,
+                    const std::function<bool()>& done) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!::CreateProcessW(program, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+    return "cannot start a Unix program through Wine";
+  }
+  ::CloseHandle(process.hThread);
+  ::CloseHandle(process.hProcess);
+  for (int i = 0; i < 200 && !done(); ++i) ::Sleep(50);
+  return done() ? "" : "the Unix program did not do its work";
+}
+
+std::wstring Quoted(const std::string& unixName) {
+  return L"\"" + test::FromUtf8(unixName).wstring() + L"\"";
+}
+#endif
+
 // Makes `link` a symbolic link to `target`; the reason it cannot, or "". Wine's own
-// CreateSymbolicLinkW makes nothing, so under Wine the link is the Unix one that ln makes (Wine
-// runs Unix programs too), as another program on the machine would plant it.
+// CreateSymbolicLinkW makes nothing, so under Wine the link is the Unix one that ln makes, as
+// another program on the machine would plant it.
 std::string PlantLink(const fs::path& link, const fs::path& target) {
 #ifdef _WIN32
   if (test::RunningUnderWine()) {
-    using UnixName = char*(CDECL*)(const wchar_t*);
-    const auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void (*)()>(
-        ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    if (!unixName) return "this Wine gives no Unix names";
-    auto quoted = [&](const fs::path& p) {
-      char* name = unixName(p.c_str());
-      const std::string text = name ? std::string(name) : std::string();
-      if (name) ::HeapFree(::GetProcessHeap(), 0, name);
-      return std::wstring(L"\"") + test::FromUtf8(text).wstring() + L"\"";
-    };
-    std::wstring command = L"ln -s " + quoted(target) + L" " + quoted(link);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!::CreateProcessW(L"Z:\\bin\\ln", command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          nullptr, &startup, &process)) {
-      return "cannot start ln through Wine";
-    }
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
-    // Wine cannot wait for a Unix process: look for the link, for up to ten seconds.
-    for (int i = 0; i < 200 && ::GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) {
-      ::Sleep(50);
-    }
-    return ::GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES ? "" : "ln made no link";
+    const std::string unixTarget = UnixName(target), unixLink = UnixName(link);
+    if (unixTarget.empty() || unixLink.empty()) return "this Wine gives no Unix names";
+    return RunUnix(L"Z:\\bin\\ln", L"ln -s " + Quoted(unixTarget) + L" " + Quoted(unixLink),
+                   [&] { return ::GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES; });
   }
   if (!::CreateSymbolicLinkW(link.c_str(), target.c_str(),
                              SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) {
@@ -189,6 +205,87 @@ TEST(PutIniFile, TheCleanUpLeavesALinkOfATemporaryFilesNameAlone) {
   EXPECT_EQ(ReadBytes(test::FromUtf8(target)), "precious");
   EXPECT_EQ(Names(config), (std::vector<std::string>{"Quandor.Ini", "Quandor.Ini.2147483646.tmp"}));
 }
+
+#ifdef _WIN32
+// A drive letter of Wine's onto a folder, as `winecfg` maps one: its link in the prefix's
+// dosdevices folder. Removed again at the end.
+class PlantedDrive {
+ public:
+  explicit PlantedDrive(const fs::path& root) {
+    const std::string c = UnixName(L"C:\\");
+    const std::string tail = "/dosdevices/c:/";
+    if (c.size() <= tail.size() || c.compare(c.size() - tail.size(), tail.size(), tail) != 0) {
+      why_ = "this Wine names no dosdevices folder";
+      return;
+    }
+    const DWORD used = ::GetLogicalDrives();
+    for (wchar_t d = L'Y'; d >= L'M' && letter_ == 0; --d) {
+      const std::wstring drive = std::wstring(1, d) + L":\\";
+      if (!(used & (1u << (d - L'A'))) && ::GetFileAttributesW(drive.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        letter_ = d;
+      }
+    }
+    if (letter_ == 0) {
+      why_ = "no drive letter is free";
+      return;
+    }
+    unixLink_ = c.substr(0, c.size() - 3) + static_cast<char>(letter_ - L'A' + 'a') + ":";
+    why_ = RunUnix(L"Z:\\bin\\ln", L"ln -s " + Quoted(UnixName(root)) + L" " + Quoted(unixLink_),
+                   [&] { return ::GetFileAttributesW(Root().c_str()) != INVALID_FILE_ATTRIBUTES; });
+    // Wine reads its drive table again at most once a second when it names an open file from
+    // its volume's root: until then the new drive's files are named from Z:.
+    if (why_.empty()) ::Sleep(1100);
+  }
+  ~PlantedDrive() {
+    if (!why_.empty() || unixLink_.empty()) return;
+    RunUnix(L"Z:\\bin\\rm", L"rm " + Quoted(unixLink_),
+            [&] { return ::GetFileAttributesW(Root().c_str()) == INVALID_FILE_ATTRIBUTES; });
+  }
+  const std::string& why() const { return why_; }
+  fs::path Root() const { return std::wstring(1, letter_) + L":\\"; }
+
+ private:
+  wchar_t letter_ = 0;
+  std::string unixLink_;
+  std::string why_;
+};
+
+// A link under a temporary file's name to the file of the same path on another drive (Wine
+// reports the name from the volume's root, which is alike on both): the clean-up leaves the
+// link, and what it leads to, alone.
+TEST(PutIniFile, TheCleanUpLeavesALinkToTheSamePathOnAnotherDriveAlone) {
+  if (!test::RunningUnderWine()) GTEST_SKIP() << "the drive is planted in Wine's dosdevices";
+  TempDir dir;
+  const fs::path config = dir.path() / "config";
+  fs::create_directory(config);
+  // The other drive's root lies outside C:'s, as a second disk's does.
+  const fs::path otherRoot =
+      L"Z:\\tmp\\quandor-drive-" + std::to_wstring(::GetCurrentProcessId());
+  fs::create_directory(otherRoot);
+  struct Removed {
+    fs::path folder;
+    ~Removed() {
+      std::error_code ignored;
+      fs::remove_all(folder, ignored);
+    }
+  } removed{otherRoot};
+  const PlantedDrive drive(otherRoot);
+  if (!drive.why().empty()) GTEST_SKIP() << drive.why();
+  // The same folders below the other drive's root as below C:'s.
+  const std::wstring name = L"Quandor.Ini.2147483646.tmp";
+  const fs::path twin = drive.Root() / config.relative_path() / name;
+  fs::create_directories(twin.parent_path());
+  std::ofstream(twin, std::ios::binary) << "precious";
+  ASSERT_EQ(ReadBytes(twin), "precious");
+  const std::string why = PlantLink(config / name, twin);
+  if (!why.empty()) GTEST_SKIP() << why;
+  Save save(config);
+  save.Run();
+  EXPECT_TRUE(save.messages.shown.empty());
+  EXPECT_EQ(ReadBytes(twin), "precious");
+  EXPECT_EQ(Names(config), (std::vector<std::string>{"Quandor.Ini", "Quandor.Ini.2147483646.tmp"}));
+}
+#endif
 
 // A settings file marked read-only (on Linux: no write permission bit for anyone, even for
 // root), or on Windows hidden or system, cannot be written: the save says so and the file stays

@@ -39,6 +39,7 @@
 #include "support/PlatformFacts.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/ScriptedVolumes.h"
+#include "support/StoppedShare.h"
 #include "support/TempDir.h"
 
 namespace quandor::test {
@@ -76,6 +77,7 @@ class BrowserListCases : public ::testing::Test {
       driveA = temp.str().substr(0, 3);
       for (char letter = 'C'; letter <= 'Z' && driveB.empty(); ++letter) {
         const std::string root = std::string(1, letter) + ":\\";
+        if (letter == StoppedShareLetter()) continue;
         if (letter != driveA[0] && platform::FolderReadError(root) == 0) driveB = root;
       }
       unreadable = "Q:\\";
@@ -297,7 +299,7 @@ TYPED_TEST_P(BrowserListCases, ChosenEntriesKeepTheirOriginsAndMarksThroughAddsA
   EXPECT_EQ(links(), linked);
   EXPECT_TRUE(c.SelectedFiles().empty());
   for (const platform::ChosenOrigin& origin : c.ChosenOrigins()) {
-    EXPECT_EQ(origin.folder, c.FileOrigins().folder);
+    EXPECT_TRUE(origin.folder.SameAs(c.FileOrigins().folder));
   }
 
   // C.doc marked; a.txt and b.txt come in before it.

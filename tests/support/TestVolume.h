@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,7 +23,9 @@ namespace quandor::test {
 
 class TestVolume {
  public:
-  enum class Kind { Slow, Closed };  // every request waits 5 s; the root cannot be opened
+  // Slow: every request waits 5 s. Closed: the root cannot be opened. Plain: answers at once,
+  // until the test stops its server (Stop), as a network server that stopped answering.
+  enum class Kind { Slow, Closed, Plain };
 
   TestVolume(const std::string& mountPoint, Kind kind)
       : root_(mountPoint), log_(mountPoint + ".log") {
@@ -34,12 +38,12 @@ class TestVolume {
       reason_ = "no /dev/fuse on this machine";
       return;
     }
-    if (!PrivateMounts()) {
-      reason_ = "no mount namespace of its own for the FUSE test volume (needs root)";
+    if (const std::string why = PrivateMounts(); !why.empty()) {
+      reason_ = "no mount namespace of its own for the FUSE test volume: " + why;
       return;
     }
     std::filesystem::create_directories(root_);
-    const char* mode = kind == Kind::Slow ? "slow" : "closed";
+    const char* mode = kind == Kind::Slow ? "slow" : kind == Kind::Closed ? "closed" : "plain";
     pid_ = fork();
     if (pid_ == 0) {
       execl(helper.c_str(), helper.c_str(), root_.c_str(), log_.c_str(), mode, nullptr);
@@ -68,6 +72,14 @@ class TestVolume {
 
   const std::string& reason() const { return reason_; }
   const std::string& root() const { return root_; }
+  // The server stops (SIGSTOP): every request waits, unanswered, until it goes on again
+  // (Resume), which then answers them. The end of the volume ends the waits as well.
+  void Stop() const {
+    if (pid_ > 0) kill(pid_, SIGSTOP);
+  }
+  void Resume() const {
+    if (pid_ > 0) kill(pid_, SIGCONT);
+  }
   // The requests the volume has received, one line each ("getattr /").
   std::string Requests() const {
     std::ifstream in(log_);
@@ -76,10 +88,22 @@ class TestVolume {
 
  private:
   // Once a process: its own copy of the mount table, which mounts do not leave.
-  static bool PrivateMounts() {
-    static const bool made = unshare(CLONE_NEWNS) == 0 &&
-                             mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    return made;
+  // "" once this process has mounts of its own that reach no other namespace, else why not.
+  // In a chroot "/" is no mount point, so it cannot be made private, even by root.
+  static std::string PrivateMounts() {
+    static const std::string why = [] {
+      if (unshare(CLONE_NEWNS) != 0) {
+        return std::string("unshare: ") + std::strerror(errno) + " (that needs root)";
+      }
+      if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        const int error = errno;
+        return std::string("making / private: ") + std::strerror(error) +
+               (error == EINVAL ? " (the root folder is not a mount point here, as in a chroot)"
+                                : "");
+      }
+      return std::string();
+    }();
+    return why;
   }
   bool Mounted() const {
     std::ifstream table("/proc/self/mounts");

@@ -82,8 +82,9 @@ TEST_F(MainJobTest, AFolderChangeAsksForTheVolumesOnce) {
 }
 
 // With a network drive whose server is gone and a CD drive beside the one the folders are on,
-// a folder change asks each fixed drive for its label once and the others nothing.
-TEST_F(MainJobTest, AFolderChangeAsksOnlyTheFixedDrivesForLabelsOncePerMove) {
+// a folder change asks no drive its kind, label or remote name: those are asked only when the
+// drive list is filled (at start, and when it is opened).
+TEST_F(MainJobTest, AFolderChangeAsksNoDriveItsKindOrLabel) {
   test::ScriptedDriveLetters letters;
   const std::string here = t_.currentDir.substr(0, 3);
   letters.Add(here[0], {DriveKind::Fixed, "HERE", {}});
@@ -93,16 +94,19 @@ TEST_F(MainJobTest, AFolderChangeAsksOnlyTheFixedDrivesForLabelsOncePerMove) {
   winui::Win32Volumes volumes(letters);
   t_.env.volumes = &volumes;
   auto w = Open();
-  letters.labelQueries.clear();
-  letters.connectionQueries.clear();
+  EXPECT_EQ(letters.KindQueries().size(), 4u);
+  EXPECT_EQ(letters.LabelQueries().size(), 2u);
+  letters.Forget();
   OpenFolder(*w, work_);
   ASSERT_EQ(w->Dir1->Path(), work_);
-  std::map<std::string, int> fixedOnce;
-  for (const auto& [root, count] : letters.labelQueries) fixedOnce[root] = 1;
-  EXPECT_EQ(fixedOnce.size(), 2u);
-  EXPECT_EQ(letters.labelQueries, fixedOnce);
-  EXPECT_EQ(letters.connectionQueries.size(), 1u);
+  ASSERT_FALSE(w->Dir1->SetPath(t_.currentDir));
+  EXPECT_TRUE(letters.KindQueries().empty());
+  EXPECT_TRUE(letters.LabelQueries().empty());
+  EXPECT_TRUE(letters.ConnectionQueries().empty());
   EXPECT_EQ(w->Drive1->Drive(), here);
+  // Opening the list fills it: every letter is asked again.
+  Notify(*w->Drive1, CBN_DROPDOWN);
+  EXPECT_EQ(letters.KindQueries().size(), 4u);
   EXPECT_TRUE(t_.messages.shown.empty());
 }
 

@@ -12,6 +12,7 @@
 #include "winui/frmAbout.h"
 #include "winui/frmKeyAsign.h"
 #include "winui/frmQuandorMain.h"
+#include "winui/toolkit/MessageLoop.h"
 #include "winui/toolkit/Win32.h"
 
 namespace quandor {
@@ -95,6 +96,108 @@ TEST_F(ProgramLookTest, EveryCaptionOfTheThreeWindowsFitsItsControl) {
     about.Form_Load();
     ExpectCaptionsFit(about);
   }
+}
+
+// A date box's text field: its room between the margins and where its first character sits.
+struct DateField {
+  HWND edit = nullptr;
+  int room = 0;       // the client width less both margins
+  int leftMargin = 0;
+  int firstX = 0;     // where the text's first character is drawn (negative: scrolled off)
+};
+
+DateField FieldOf(const winui::DropDown& box) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  GetComboBoxInfo(box.hwnd(), &info);
+  DateField field;
+  field.edit = info.hwndItem;
+  RECT client{};
+  GetClientRect(field.edit, &client);
+  const auto margins = static_cast<DWORD>(SendMessageW(field.edit, EM_GETMARGINS, 0, 0));
+  field.leftMargin = LOWORD(margins);
+  field.room = client.right - client.left - LOWORD(margins) - HIWORD(margins);
+  const auto at = SendMessageW(field.edit, EM_POSFROMCHAR, 0, 0);
+  field.firstX = static_cast<short>(LOWORD(at));
+  return field;
+}
+
+// Types text into a control as the keyboard does, one character message at a time.
+void Type(HWND control, const std::wstring& text) {
+  for (wchar_t c : text) {
+    MSG msg{control, WM_CHAR, static_cast<WPARAM>(c), 1, GetTickCount(), {}};
+    winui::ProcessMessage(msg);
+  }
+  test::Settle();
+}
+
+// Lays the window out at another DPI, as a move to another screen does.
+void ChangeDpi(const winui::Window& window, UINT dpi) {
+  RECT place{};
+  GetWindowRect(window.hwnd(), &place);
+  SendMessageW(window.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&place));
+  test::Settle();
+}
+
+// Each date box's field shows its widest choice whole, in the window's font, at 96, 120 and
+// 144 dpi; a value typed into it shows whole too, from its first character, while the box has
+// the focus and after it has lost it.
+TEST_F(ProgramLookTest, EveryDateBoxShowsItsWidestChoiceAndATypedValueWhole) {
+  winui::frmQuandorMain main(t_.env, t_.state);
+  main.ShowCentred();
+  test::Settle();
+  // A value of the box's widest form: the year "2027", two digits in the others.
+  const std::wstring typed[] = {L"2027", L"12", L"28", L"12", L"5", L"47"};
+  for (UINT dpi : {96u, 120u, 144u}) {
+    SCOPED_TRACE(dpi);
+    ChangeDpi(main, dpi);
+    ASSERT_EQ(main.Dpi(), dpi);
+    for (std::size_t i = 0; i < main.dateBoxes.size(); ++i) {
+      winui::DropDown& box = *main.dateBoxes[i];
+      DateField field = FieldOf(box);
+      int widest = 0;
+      std::string widestChoice;
+      for (int c = 0; c < box.ChoiceCount(); ++c) {
+        const Measured m = Measure(field.edit, winui::Wide(box.Choice(c)));
+        if (m.text > widest) widest = m.text, widestChoice = box.Choice(c);
+      }
+      const Measured shown = Measure(field.edit, winui::Wide(box.Text()));
+      EXPECT_LE(widest, field.room) << box.name() << " \"" << widestChoice << "\" in "
+                                    << shown.font;
+      // The start's value, from its first character.
+      EXPECT_EQ(field.firstX, field.leftMargin) << box.name();
+
+      // A typed value, while the box has the focus and after it has gone.
+      box.Focus();
+      SendMessageW(field.edit, EM_SETSEL, 0, -1);
+      Type(field.edit, typed[i]);
+      EXPECT_EQ(box.Text(), winui::Utf8(typed[i]));
+      field = FieldOf(box);
+      EXPECT_EQ(field.firstX, field.leftMargin) << box.name() << " typed into";
+      main.txtFileName->Focus();
+      test::Settle();
+      field = FieldOf(box);
+      EXPECT_EQ(field.firstX, field.leftMargin) << box.name() << " after the focus went";
+    }
+  }
+}
+
+// A value longer than the box (typed past its width) is shown from its first character once
+// the box has lost the focus.
+TEST_F(ProgramLookTest, ADateBoxThatLosesTheFocusShowsItsTextFromTheFirstCharacter) {
+  winui::frmQuandorMain main(t_.env, t_.state);
+  main.ShowCentred();
+  test::Settle();
+  winui::DropDown& hour = *main.dateBoxes[3];
+  hour.Focus();
+  const HWND edit = FieldOf(hour).edit;
+  SendMessageW(edit, EM_SETSEL, 0, -1);
+  Type(edit, L"1234567890");
+  EXPECT_LT(FieldOf(hour).firstX, FieldOf(hour).leftMargin);  // scrolled to the caret
+  main.txtFileName->Focus();
+  test::Settle();
+  EXPECT_EQ(FieldOf(hour).firstX, FieldOf(hour).leftMargin);
+  EXPECT_EQ(hour.Text(), "1234567890");
 }
 
 // The colours down one column of a drawing, top to bottom, each run of rows once.

@@ -218,5 +218,31 @@ TEST_F(MainWindowTest, EveryCloseRequestAsksAndOnlyYesWritesAndCloses) {
   EXPECT_NE(after.find("\r\nF3=C:\\DATA\\*.txt\r\n"), std::string::npos);
 }
 
+
+// A window's text may hold a lone surrogate (typed, pasted, or a Windows name shown): it reaches
+// the core and the settings file unchanged, and the next start shows it again, never U+FFFD.
+TEST_F(MainWindowTest, ALoneSurrogateInThePatternBoxIsSavedAndComesBackUnchanged) {
+  const std::wstring pattern = L"*\xD800.txt";
+  {
+    auto w = Open();
+    SetWindowTextW(w->txtFileName->hwnd(), pattern.c_str());
+    t_.messages.Answer(mb::kAnswerYes);
+    test::Click(*w->cmdExit);
+    ASSERT_TRUE(w->Closed());
+  }
+  const std::string bytes = test::ReadBytes(t_.IniPath());
+  ASSERT_TRUE(bytes.starts_with("\xFF\xFE"));  // no code page holds the pattern
+  EXPECT_NE(bytes.find(std::string("*\0\x00\xD8.\0t\0x\0t\0\r\0\n\0", 16)), std::string::npos);
+  EXPECT_EQ(bytes.find("\xFD\xFF"), std::string::npos);
+
+  SharedState next;
+  winui::frmQuandorMain again(t_.env, next);
+  again.ShowCentred();
+  test::Settle();
+  wchar_t shown[64] = {};
+  GetWindowTextW(again.txtFileName->hwnd(), shown, 64);
+  EXPECT_EQ(std::wstring(shown), pattern);
+}
+
 }  // namespace
 }  // namespace quandor

@@ -9,5 +9,6 @@ PathStyle NativePathStyle() { return PathStyle::Posix; }
 int ErrorNoSuchDrive() { return ENODEV; }
 int ErrorPathNotFound() { return ENOENT; }
 int ErrorInvalidName() { return EINVAL; }
+int ErrorTimedOut() { return ETIMEDOUT; }
 
 }  // namespace platform

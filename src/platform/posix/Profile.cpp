@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/EscapedUtf16.h"
 #include "platform/posix/ProfileText.h"
 
 namespace platform {
@@ -85,5 +86,7 @@ ProfileFile::ProfileFile(const std::string& iniDir) : iniDir_(iniDir) {
 std::string ProfileFile::GetString(const std::string& section, const std::string& key) const {
   return posix::LookUpProfileValue(text_, section, key);
 }
+
+std::u16string ProfileUnits(std::string_view text) { return ToEscapedUtf16(text); }
 
 }  // namespace platform

@@ -7,4 +7,6 @@ namespace platform {
 
 int GetKeyboardType(int typeFlag) { return ::GetKeyboardType(typeFlag); }
 
+bool SystemOwnsAltFunctionKeys() { return false; }
+
 }  // namespace platform

@@ -9,5 +9,6 @@ PathStyle NativePathStyle() { return PathStyle::Windows; }
 int ErrorNoSuchDrive() { return ERROR_INVALID_DRIVE; }
 int ErrorPathNotFound() { return ERROR_PATH_NOT_FOUND; }
 int ErrorInvalidName() { return ERROR_INVALID_NAME; }
+int ErrorTimedOut() { return ERROR_TIMEOUT; }
 
 }  // namespace platform

@@ -66,33 +66,47 @@ bool SameName(const std::wstring& a, const std::wstring& b) {
 
 bool SameFolder(const std::string& a, const std::string& b) { return SameName(Wide(a), Wide(b)); }
 
-// The name the system gives an open file or folder, from its volume's root ("\\users\\x");
-// empty when it gives none. A file opened through a link under Wine shows its target's name.
-std::wstring OpenName(HANDLE handle) {
-  std::vector<char> buffer(sizeof(FILE_NAME_INFO) + 32768 * sizeof(wchar_t));
-  auto* info = reinterpret_cast<FILE_NAME_INFO*>(buffer.data());
-  if (!::GetFileInformationByHandleEx(handle, FileNameInfo, info,
-                                      static_cast<DWORD>(buffer.size()))) {
-    return {};
-  }
-  return std::wstring(info->FileName, info->FileNameLength / sizeof(wchar_t));
+// The path the system gives an open file or folder, with its drive (\\?\C:\users\x); empty
+// when it gives none. A file opened through a link under Wine shows its target's path.
+std::wstring FinalPath(HANDLE handle) {
+  std::wstring path(32768, L'\0');
+  const DWORD length = ::GetFinalPathNameByHandleW(handle, path.data(),
+                                                   static_cast<DWORD>(path.size()), VOLUME_NAME_DOS);
+  if (length == 0 || length >= path.size()) return {};
+  path.resize(length);
+  return path;
 }
+
+// The folder the clean-up looks in, as the system names it once opened.
+struct OpenFolder {
+  std::wstring path;   // its final path, ending in a separator
+  DWORD serial = 0;    // its volume's serial number
+};
 
 // Whether an open candidate is a plain file of that very name in the folder: not a folder, not
 // a link or other reparse point, and not reached through one (Wine follows a Unix link even when
-// asked not to, and then names its target). For a 32-bit program of a standard user, Windows
-// keeps files written to the Windows folder in the user's VirtualStore copy of it.
-bool IsPlainFileNamed(HANDLE file, const std::wstring& expectedName) {
+// asked not to, and then names its target), neither to another name nor to the same name on
+// another volume: the volume's serial number and the drive in the final path must be the
+// folder's. For a 32-bit program of a standard user, Windows keeps files written to the Windows
+// folder in the user's VirtualStore copy of it, on the same drive.
+bool IsPlainFileNamed(HANDLE file, const OpenFolder& folder, const std::wstring& name) {
   BY_HANDLE_FILE_INFORMATION info{};
   if (!::GetFileInformationByHandle(file, &info) ||
-      (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+      (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+      info.dwVolumeSerialNumber != folder.serial) {
     return false;
   }
-  const std::wstring name = OpenName(file);
-  const std::wstring virtualized = L"\\VirtualStore" + expectedName;
-  return SameName(name, expectedName) ||
-         (name.size() > virtualized.size() &&
-          SameName(name.substr(name.size() - virtualized.size()), virtualized));
+  const std::wstring path = FinalPath(file);
+  const std::wstring expected = folder.path + name;
+  if (SameName(path, expected)) return true;
+  // The drive (\\?\C:): the part before the separator that follows the drive's colon.
+  const std::size_t colon = expected.find(L':');
+  const std::size_t root = colon == std::wstring::npos ? colon : expected.find(L'\\', colon);
+  if (root == std::wstring::npos) return false;
+  const std::wstring virtualized = L"\\VirtualStore" + expected.substr(root);
+  return path.size() > virtualized.size() &&
+         SameName(path.substr(0, root), expected.substr(0, root)) &&
+         SameName(path.substr(path.size() - virtualized.size()), virtualized);
 }
 
 // Removes the temporary files that earlier saves of this file left behind. Each is opened
@@ -110,10 +124,13 @@ void RemoveStaleTempFiles(const std::string& path) {
                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (folderHandle == INVALID_HANDLE_VALUE) return;
-  std::wstring folderName = OpenName(folderHandle);
+  OpenFolder opened{FinalPath(folderHandle)};
+  BY_HANDLE_FILE_INFORMATION folderInfo{};
+  const bool known = ::GetFileInformationByHandle(folderHandle, &folderInfo);
   ::CloseHandle(folderHandle);
-  if (folderName.empty()) return;
-  if (!IsSeparator(folderName.back())) folderName += L'\\';
+  if (!known || opened.path.empty()) return;
+  opened.serial = folderInfo.dwVolumeSerialNumber;
+  if (!IsSeparator(opened.path.back())) opened.path += L'\\';
 
   WIN32_FIND_DATAW found{};
   const HANDLE search = ::FindFirstFileW((target + L".*.tmp").c_str(), &found);
@@ -128,7 +145,7 @@ void RemoveStaleTempFiles(const std::string& path) {
         ::CreateFileW((folder + found.cFileName).c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr,
                       OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) continue;  // held by a live save, or gone already
-    if (IsPlainFileNamed(file, folderName + found.cFileName)) {
+    if (IsPlainFileNamed(file, opened, found.cFileName)) {
       FILE_DISPOSITION_INFO dispose{TRUE};
       ::SetFileInformationByHandle(file, FileDispositionInfo, &dispose, sizeof dispose);
     }
@@ -204,6 +221,11 @@ std::string ProfileFile::GetString(const std::string& section, const std::string
   const DWORD count = ::GetPrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(), L"",
                                                  buffer.data(), kProfileBufferSize, file.c_str());
   return win32::Narrow(buffer.data(), static_cast<int>(count));
+}
+
+std::u16string ProfileUnits(std::string_view text) {
+  const std::wstring wide = win32::Widen(std::string(text));
+  return std::u16string(wide.begin(), wide.end());
 }
 
 bool ReplaceFileContents(const std::string& path, const std::string& bytes, int& errorNumber) {

@@ -26,6 +26,8 @@ std::string ToAnsi(const std::string& utf8, bool* exact) {
   const std::wstring wide = win32::Widen(utf8, &valid);
   // A system whose ANSI code page is UTF-8 expresses every character; WideCharToMultiByte
   // refuses the default-character arguments for it.
+  // A lone surrogate (a Windows name may hold one) is in no code page.
+  if (win32::HasLoneSurrogate(wide)) valid = false;
   if (::GetACP() == CP_UTF8) {
     if (exact) *exact = valid;
     return win32::Narrow(wide);

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <algorithm>
 
 #include "common/FuncKeyNames.h"
 #include "qtui/toolkit/PlainTip.h"
@@ -18,9 +19,8 @@ void ShowKeyRow(QLabel& name, QLabel& value, const KeyPanelRow& row) {
 }
 
 void SetValueCaption(QLabel& label, const std::string& caption) {
-  const QString text = QString::fromStdString(caption);
+  QString text = QString::fromStdString(caption);
   const QString value = QString::fromStdString(ValueLabelValue(caption));
-  label.setText(text);
   if (label.accessibleDescription() != value) {
     label.setAccessibleDescription(value);
     // Told to assistive tools at once (Qt 6.4 does not send it itself), so a new binding is
@@ -35,7 +35,15 @@ void SetValueCaption(QLabel& label, const std::string& caption) {
                      : label.frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
                                               : 0;
   const int room = label.contentsRect().width() - 2 * label.margin() - indent;
-  const bool fits = metrics.horizontalAdvance(text) <= room;
+  // No character is narrower than a pixel: a caption longer than that (a binding of a
+  // megabyte) cannot fit, and the label gets only what it can show, since it lays out all of
+  // its text at every paint.
+  const qsizetype shown = std::max(room, 0) + 1;
+  const bool fits = text.size() < shown && metrics.horizontalAdvance(text) <= room;
+  if (text.size() > shown) {
+    text.truncate(text.at(shown - 1).isHighSurrogate() ? shown - 1 : shown);
+  }
+  label.setText(text);
   label.setToolTip(fits ? QString() : PlainTip(value));
 }
 

@@ -2,14 +2,18 @@
 #include "qtui/toolkit/QtMessageBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "common/ScreenText.h"
 #include "qtui/toolkit/AppIcon.h"
 
 namespace quandor::qtui {
@@ -17,14 +21,24 @@ namespace {
 
 // A Yes/No box answers only by its two buttons, as on Windows: Esc and the window's close
 // request (the title bar's close box, Alt+F4) do nothing, where Qt would take them as No.
+// Ctrl+C copies the whole text, as Windows' boxes copy theirs, though the box may show it cut.
 class YesNoOnlyBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
   bool answerOnlyByButtons = false;
+  std::string wholeText;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     if (answerOnlyByButtons && event->matches(QKeySequence::Cancel)) {
+      event->accept();
+      return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+      std::vector<std::string> captions;
+      for (QAbstractButton* button : buttons()) captions.push_back(button->text().toStdString());
+      QGuiApplication::clipboard()->setText(QString::fromStdString(
+          CopiedBoxText(windowTitle().toStdString(), wholeText, captions)));
       event->accept();
       return;
     }
@@ -47,6 +61,16 @@ bool AnyWindowOnScreen() {
 }
 
 int ShowNow(QWidget* owner, const std::string& text, int style, const std::string& title);
+
+// The room a box has for its text on its screen, in its font.
+TextRoom RoomOnScreen(const QWidget& box, QWidget* owner) {
+  QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+  const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+  const QFontMetrics metrics = box.fontMetrics();
+  const int line = std::max(1, metrics.lineSpacing());
+  return BoxRoom(work.width(), work.height(), metrics.horizontalAdvance(QLatin1Char('0')), line,
+                 8 * line);
+}
 
 }  // namespace
 
@@ -100,9 +124,10 @@ int QtMessageBox::Show(const std::string& text, int style, const std::string& ti
 namespace {
 
 int ShowNow(QWidget* owner, const std::string& text, int style, const std::string& title) {
-  QString body = QString::fromStdString(text);
-  body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   YesNoOnlyBox box(owner);
+  box.wholeText = text;
+  QString body = QString::fromStdString(FitText(text, RoomOnScreen(box, owner)));
+  body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   box.setWindowIcon(AppIcon());
   box.setWindowTitle(QString::fromStdString(title));
   box.setTextFormat(Qt::PlainText);  // a path may look like markup; show it as it is

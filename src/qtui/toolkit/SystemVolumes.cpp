@@ -5,7 +5,6 @@
 #include <QStorageInfo>
 
 #include "browser/MountedDrives.h"
-#include "platform/Folders.h"
 #include "platform/Paths.h"
 
 namespace quandor::qtui {
@@ -25,11 +24,9 @@ std::vector<Volume> WindowsDrives() {
 
 }  // namespace
 
-std::vector<Volume> SystemVolumes::Volumes() {
+std::vector<Volume> SystemVolumes::ListVolumes() {
   return platform::NativePathStyle() == platform::PathStyle::Windows ? WindowsDrives()
                                                                      : MountedVolumes(kinds_);
 }
-
-int SystemVolumes::ReadError(const std::string& root) { return platform::FolderReadError(root); }
 
 }  // namespace quandor::qtui

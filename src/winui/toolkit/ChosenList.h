@@ -16,7 +16,8 @@ namespace quandor::winui {
 // The rows of the core's ChosenListState (kept sorted by the names' order, each entry with its
 // origin): an add inserts its rows at their places and a removal deletes them, so the marks of
 // the other entries stay with them. Files dragged from the Explorer onto it are handed to
-// onFilesDropped (full paths, those the list takes, never moved).
+// onFilesDropped (full paths, those the list takes, never moved). An entry wider than the list
+// gives it a horizontal scroll bar, as Windows list boxes offer.
 class ChosenList : public TextList, private ChosenListView {
  public:
   ChosenList() { ShowTextsOf(state_.Entries()); }
@@ -36,7 +37,11 @@ class ChosenList : public TextList, private ChosenListView {
   void RemoveRows(const std::vector<RowRun>& runs, const std::function<void()>& change) override;
   void RemoveAll(const std::function<void()>& change) override;
 
+  int EntryWidth(const wchar_t* text) const;
+  void FitHorizontalExtent();
+
   ChosenListState state_{*this};
+  bool fitPosted_ = false;
 };
 
 }  // namespace quandor::winui

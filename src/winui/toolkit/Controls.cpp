@@ -3,7 +3,11 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <string>
+
 #include "common/FuncKeyNames.h"
+#include "common/ScreenText.h"
 
 namespace quandor::winui {
 
@@ -127,8 +131,83 @@ bool DropDown::Create(Window& parent, const char* name, const TwipsRect& place) 
   if (!CreateIn(parent, name, L"COMBOBOX", "",
                 CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 0, place))
     return false;
+  if (!SetWindowSubclass(hwnd(), &DropDown::Subclass, 1, reinterpret_cast<DWORD_PTR>(this))) {
+    return false;
+  }
   Layout(parent.Dpi());
   return true;
+}
+
+namespace {
+// Posted to a drop-down box whose field lost the focus.
+constexpr UINT kShowStart = WM_APP + 42;
+}  // namespace
+
+void DropDown::PlaceField() {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetComboBoxInfo(hwnd(), &info) || !info.hwndItem) return;
+  // The system leaves a pixel of padding inside the box's edge and before the button, and
+  // margins of two or three pixels in the field: a date box, narrow by design, would cut its
+  // values or scroll them. The field spans the edge to the button, with one pixel (scaled)
+  // of margin on each side for the caret.
+  const int edge = GetSystemMetrics(SM_CXEDGE);
+  const RECT field{edge, info.rcItem.top, info.rcButton.left, info.rcItem.bottom};
+  if (field.right <= field.left) return;
+  SetWindowPos(info.hwndItem, nullptr, field.left, field.top, field.right - field.left,
+               field.bottom - field.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  const int margin = MulDiv(1, static_cast<int>(dpi_), static_cast<int>(kBaseDpi));
+  SendMessageW(info.hwndItem, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+               MAKELPARAM(margin, margin));
+}
+
+LRESULT CALLBACK DropDown::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                    UINT_PTR, DWORD_PTR data) {
+  auto* self = reinterpret_cast<DropDown*>(data);
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(hwnd, &DropDown::Subclass, 1);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  }
+  if (message == kShowStart) {
+    self->ShowStart();
+    return 0;
+  }
+  const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+  // The box places its field again (and the field takes its font's margins) on each of these.
+  if (message == WM_SIZE || message == WM_SETFONT || message == CB_SETITEMHEIGHT) {
+    self->PlaceField();
+  }
+  return result;
+}
+
+void DropDown::OnCommand(int code) {
+  if (code == CBN_SETFOCUS) {
+    // Entered, by Tab or otherwise, the box offers its whole text for replacing, as a dialog's
+    // edit box does; the system's box does so only the first time. A click then places the
+    // caret where it falls.
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (GetComboBoxInfo(hwnd(), &info) && info.hwndItem) {
+      SendMessageW(info.hwndItem, EM_SETSEL, 0, -1);
+    }
+  }
+  // After the focus has gone (the box tells of it in the middle of the change): see ShowStart.
+  if (code == CBN_KILLFOCUS) PostMessageW(hwnd(), kShowStart, 0, 0);
+}
+
+void DropDown::ShowStart() {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetComboBoxInfo(hwnd(), &info) || !info.hwndItem) return;
+  const HWND focus = GetFocus();
+  if (focus == hwnd() || (focus && IsChild(hwnd(), focus))) return;  // back in the box already
+  // The field stays scrolled where the caret was: bring its first character back. A field
+  // that shows it already is left as it is (its caret and selection are the box's).
+  const auto first = SendMessageW(info.hwndItem, EM_POSFROMCHAR, 0, 0);
+  const int left = LOWORD(SendMessageW(info.hwndItem, EM_GETMARGINS, 0, 0));
+  if (first == -1 || static_cast<short>(LOWORD(first)) >= left) return;
+  SendMessageW(info.hwndItem, EM_SETSEL, 0, 0);
+  SendMessageW(info.hwndItem, EM_SCROLLCARET, 0, 0);
 }
 
 void PlaceComboBox(HWND box, const TwipsRect& place, UINT dpi) {
@@ -149,7 +228,11 @@ void PlaceComboBox(HWND box, const TwipsRect& place, UINT dpi) {
   }
 }
 
-void DropDown::Layout(UINT dpi) { PlaceComboBox(hwnd(), place(), dpi); }
+void DropDown::Layout(UINT dpi) {
+  dpi_ = dpi;
+  PlaceComboBox(hwnd(), place(), dpi);
+  PlaceField();
+}
 
 void DropDown::AddChoice(const std::string& text) {
   SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
@@ -186,6 +269,51 @@ Tooltips::~Tooltips() {
   if (tooltip_) DestroyWindow(tooltip_);
 }
 
+namespace {
+
+// A tip's room on the window's screen, in the window's font; its lines wrap at `maxWidth`.
+TextRoom TipRoomOf(const Window& window, int& maxWidth) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window.hwnd(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& work = monitor.rcWork;
+  HDC dc = GetDC(window.hwnd());
+  const HGDIOBJ old = SelectObject(dc, window.Font());
+  SIZE digit{};
+  GetTextExtentPoint32W(dc, L"0", 1, &digit);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(window.hwnd(), dc);
+  maxWidth = (work.right - work.left) / 2;
+  return TipRoom(work.right - work.left, work.bottom - work.top, digit.cx,
+                 metrics.tmHeight + metrics.tmExternalLeading);
+}
+
+}  // namespace
+
+// A long value wraps at half the screen's width (a tip is one line to the screen's edge
+// otherwise), and a value with more lines than the screen holds shows its beginning and end.
+std::wstring Tooltips::TipText(Window& window, const std::string& text) {
+  int maxWidth = 0;
+  TextRoom room = TipRoomOf(window, maxWidth);
+  // A tooltip control keeps at most INFOTIPSIZE characters of a text, CR LF included.
+  room.lines = std::min(room.lines, (INFOTIPSIZE - 1) / (room.columns + 2));
+  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, maxWidth);
+  // The tip breaks its lines at CR LF.
+  const std::string cut = CutToFit(text, room);
+  std::string shown;
+  for (std::size_t i = 0; i < cut.size(); ++i) {
+    if (cut[i] != '\r' && cut[i] != '\n') {
+      shown += cut[i];
+      continue;
+    }
+    shown += "\r\n";
+    if (cut[i] == '\r' && i + 1 < cut.size() && cut[i + 1] == '\n') ++i;
+  }
+  return Wide(shown);
+}
+
 void Tooltips::Add(Window& window, const Control& control, const std::string& text) {
   if (!tooltip_) {
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
@@ -194,7 +322,7 @@ void Tooltips::Add(Window& window, const Control& control, const std::string& te
     if (!tooltip_) return;
     SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(window.Font()), FALSE);
   }
-  texts_.push_back(Wide(text));
+  texts_.push_back(TipText(window, text));
   TTTOOLINFOW info{};
   info.cbSize = sizeof info;
   info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -219,20 +347,21 @@ void Tooltips::Set(Window& window, const Control& control, const std::string& te
     Add(window, control, text);
     return;
   }
-  std::wstring wide = Wide(text);
+  std::wstring wide = TipText(window, text);
   info.lpszText = wide.data();
   SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
 std::string Tooltips::TextOf(const Control& control) const {
   if (!tooltip_) return {};
-  wchar_t text[1024] = {};
+  std::wstring text(65536, L'\0');
   TTTOOLINFOW info{};
   info.cbSize = sizeof info;
   info.hwnd = GetParent(control.hwnd());
   info.uId = reinterpret_cast<UINT_PTR>(control.hwnd());
-  info.lpszText = text;
-  SendMessageW(tooltip_, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&info));
+  info.lpszText = text.data();
+  SendMessageW(tooltip_, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&info));
+  text.resize(wcslen(text.c_str()));
   return Utf8(text);
 }
 

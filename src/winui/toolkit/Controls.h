@@ -77,7 +77,10 @@ class TextBox : public Control {
   static LRESULT CALLBACK Subclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 };
 
-// An editable drop-down box: a text field with a list of choices below it.
+// An editable drop-down box: a text field with a list of choices below it. The field takes
+// the whole room between the box's edge and its button, with narrow margins, so a short box
+// (the date boxes) shows its values whole; a box that loses the focus shows its text from the
+// first character.
 class DropDown : public Control {
  public:
   bool Create(Window& parent, const char* name, const TwipsRect& place);
@@ -87,6 +90,13 @@ class DropDown : public Control {
   // Shows a text; selects the list entry that holds it, when one does.
   void StartOn(const std::string& text);
   void Layout(UINT dpi) override;
+  void OnCommand(int code) override;
+
+ private:
+  void PlaceField();
+  void ShowStart();
+  static LRESULT CALLBACK Subclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  UINT dpi_ = kBaseDpi;
 };
 
 // Places a combo box so that its closed height is the designed one.
@@ -106,6 +116,7 @@ class Tooltips {
   std::string TextOf(const Control& control) const;
 
  private:
+  std::wstring TipText(Window& window, const std::string& text);
   HWND tooltip_ = nullptr;
   std::vector<std::wstring> texts_;  // kept alive for the tooltip control
 };

@@ -3,6 +3,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 namespace quandor::winui {
 
 bool FolderList::Create(Window& parent, const char* name, const TwipsRect& place,
@@ -76,7 +78,14 @@ void FolderList::DrawItem(const DRAWITEMSTRUCT& item) {
   FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
   const int icon = GetSystemMetrics(SM_CXSMICON);
   const int depth = row < state_->RowCount() ? state_->RowDepth(row) : 0;
-  int x = item.rcItem.left + 2 + depth * (icon / 2 + 2);
+  const std::wstring label = row < entries_.size() ? Wide(entries_[row]) : std::wstring();
+  // A row deeper than the list is wide stops its indent where its name still shows whole (or
+  // from its start, when even that is too wide): the indent alone would push it out of sight.
+  SIZE name{};
+  GetTextExtentPoint32W(item.hDC, label.c_str(), static_cast<int>(label.size()), &name);
+  const int room = item.rcItem.right - item.rcItem.left - 2 - icon - 3 - name.cx - 2;
+  const int indent = std::min(depth * (icon / 2 + 2), std::max(0, room));
+  int x = item.rcItem.left + 2 + indent;
   DrawFolder(item.hDC, x, item.rcItem.top + (item.rcItem.bottom - item.rcItem.top - icon) / 2, icon,
              state_->InChain(row));
   x += icon + 3;
@@ -85,7 +94,6 @@ void FolderList::DrawItem(const DRAWITEMSTRUCT& item) {
     text.left = x;
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    const std::wstring label = Wide(entries_[row]);
     DrawTextW(item.hDC, label.c_str(), static_cast<int>(label.size()), &text,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
   }

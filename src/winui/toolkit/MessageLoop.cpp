@@ -21,8 +21,10 @@ std::map<HWND, HACCEL>& Accelerators() {
 }
 
 // The key-up of a function key that the window consumed is swallowed too, so a consumed F10
-// does not open the menu bar on its release.
+// does not open the menu bar on its release; so is the release of the Alt held with a consumed
+// key, which the system would take for Alt pressed alone and open the menu bar.
 WPARAM swallowKeyUp = 0;
+bool swallowAltUp = false;
 
 bool IsFunctionKey(WPARAM key) { return key >= VK_F1 && key <= VK_F12; }
 
@@ -30,6 +32,10 @@ bool Preview(const MSG& msg) {
   if (msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP) {
     if (swallowKeyUp != 0 && msg.wParam == swallowKeyUp) {
       swallowKeyUp = 0;
+      return true;
+    }
+    if (swallowAltUp && msg.wParam == VK_MENU) {
+      swallowAltUp = false;
       return true;
     }
     return false;
@@ -41,7 +47,7 @@ bool Preview(const MSG& msg) {
   // A key sent with Alt held says so itself (bit 29), also when the keyboard's state is not
   // at hand.
   int shift = ShiftState();
-  if (msg.message == WM_SYSKEYDOWN && (msg.lParam & (LPARAM{1} << 29)) != 0) shift |= 4;
+  if (msg.message == WM_SYSKEYDOWN && (msg.lParam & (LPARAM{1} << 29)) != 0) shift |= kAltMask;
   if (UseOfFunctionKey(keyCode, shift) == FunctionKeyUse::SystemClose) {
     // The system's close of the window, asked for here: a focused combo box (Wine's) keeps
     // Alt+F4 from the default handling that would ask for it.
@@ -54,6 +60,7 @@ bool Preview(const MSG& msg) {
   handler(keyCode, shift);
   if (keyCode != 0) return false;
   swallowKeyUp = msg.wParam;
+  swallowAltUp = (shift & kAltMask) != 0;
   return true;
 }
 
@@ -120,5 +127,36 @@ void Settle() {
     ProcessMessage(msg);
   }
 }
+
+void SettleRepaints() {
+  MSG msg;
+  constexpr UINT kNoInput = PM_REMOVE | PM_QS_PAINT | PM_QS_SENDMESSAGE | PM_QS_POSTMESSAGE;
+  for (int budget = 10000; budget > 0 && PeekMessageW(&msg, nullptr, 0, 0, kNoInput); --budget) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+namespace {
+int waitCursorDepth = 0;
+HCURSOR cursorBeforeWait = nullptr;
+}  // namespace
+
+void ShowWaitCursor(bool on) {
+  if (on) {
+    if (waitCursorDepth++ == 0) {
+      cursorBeforeWait = SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)));
+    }
+  } else if (waitCursorDepth > 0 && --waitCursorDepth == 0) {
+    SetCursor(cursorBeforeWait ? cursorBeforeWait
+                               : LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));
+  }
+}
+
+bool WaitCursorShown() { return waitCursorDepth > 0; }
 
 }  // namespace quandor::winui

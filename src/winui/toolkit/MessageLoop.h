@@ -34,4 +34,12 @@ void RunModal(Window& window, HWND owner);
 // Lets the messages already waiting run (a posted WM_QUIT is kept for the outer loop).
 void Settle();
 
+// While the window waits on a volume (browser/VolumeWaits.h): the waiting messages that are
+// not input run (repaints, sent and posted messages); keys and clicks stay queued until the
+// wait is over.
+void SettleRepaints();
+// The wait cursor over the program's windows, on and off; nested waits count.
+void ShowWaitCursor(bool on);
+bool WaitCursorShown();
+
 }  // namespace quandor::winui

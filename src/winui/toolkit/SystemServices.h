@@ -9,6 +9,7 @@
 #include "common/MessageBox.h"
 #include "common/Volumes.h"
 #include "browser/DriveLetters.h"
+#include "browser/WaitedVolumes.h"
 
 namespace quandor::winui {
 
@@ -35,17 +36,25 @@ class Win32DriveLetters : public DriveLetterSystem {
   std::optional<std::string> ConnectionOf(const std::string& drive) override;
 };
 
-// The drive letters in use, labelled as DriveLetterVolumes allows.
-class Win32Volumes : public VolumeSource {
+// The drive letters in use, labelled as DriveLetterLabels allows: the letters' kinds and
+// labels are asked when the drive list is filled, every question that can wait on a volume
+// through the waits.
+class Win32Volumes : public WaitedVolumes {
  public:
-  Win32Volumes() : letters_(own_) {}
-  explicit Win32Volumes(DriveLetterSystem& letters) : letters_(letters) {}
-  std::vector<Volume> Volumes() override { return DriveLetterVolumes(letters_); }
-  int ReadError(const std::string& root) override;
+  Win32Volumes() : letters_(own_), labels_(letters_, Waits()) {}
+  explicit Win32Volumes(VolumeWaits& waits)
+      : WaitedVolumes(waits), letters_(own_), labels_(letters_, waits) {}
+  explicit Win32Volumes(DriveLetterSystem& letters) : letters_(letters), labels_(letters_, Waits()) {}
+  Win32Volumes(VolumeWaits& waits, DriveLetterSystem& letters)
+      : WaitedVolumes(waits), letters_(letters), labels_(letters_, waits) {}
+  void Relearn() override { labels_.Learn(); }
 
  private:
+  std::vector<Volume> ListVolumes() override { return labels_.Volumes(); }
+
   Win32DriveLetters own_;
   DriveLetterSystem& letters_;
+  DriveLetterLabels labels_;
 };
 
 // The command line that hands each argument to a program unchanged (the C runtime's rules).

@@ -2,6 +2,7 @@
 #include "winui/toolkit/Window.h"
 
 #include "platform/win32/Utf16.h"
+#include "winui/toolkit/MessageLoop.h"
 
 namespace quandor::winui {
 namespace {
@@ -243,6 +244,13 @@ LRESULT Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       if (OnClose()) DestroyWindow(hwnd_);
       return 0;
+    case WM_SETCURSOR:
+      // A control asks its window first: while a volume is waited on, every control shows it.
+      if (WaitCursorShown()) {
+        SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)));
+        return TRUE;
+      }
+      break;
     default:
       break;
   }

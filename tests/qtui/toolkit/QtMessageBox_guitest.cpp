@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -9,6 +11,7 @@
 #include <functional>
 
 #include "common/MessageBox.h"
+#include "common/ScreenText.h"
 #include "qtui/toolkit/AppIcon.h"
 #include "qtui/toolkit/QtMessageBox.h"
 
@@ -119,6 +122,45 @@ TEST(QtMessageBox, AnOkBoxBeforeTheFirstWindowIsShownOverItOnceItIsOnScreen) {
   EXPECT_EQ(
       text,
       QStringLiteral("表示できるファイルは 32,767 個までです\n1 個のファイルは表示されていません"));
+}
+
+
+// A megabyte binding that cannot be reached: the box fits the screen with its button, shows
+// the beginning and the end of the text, and Ctrl+C in it copies the whole text.
+TEST(QtMessageBox, AVeryLongTextFitsTheScreenAndCtrlCCopiesItWhole) {
+  std::string value = "/";
+  while (value.size() < (1u << 20)) value += "folder_with_a_rather_long_name/";
+  value += "*.*";
+  const std::string text = "ファンクションキーに割り付けられた場所に移動できません\r" + value;
+  QWidget window;
+  window.show();
+  QRect box, button, screen;
+  QString shown, copied;
+  QTimer::singleShot(0, [&] {
+    auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(open, nullptr);
+    box = open->frameGeometry();
+    QAbstractButton* ok = open->buttons().value(0);
+    ASSERT_NE(ok, nullptr);
+    button = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+    screen = open->screen()->availableGeometry();
+    shown = open->text();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(open, Qt::Key_C, Qt::ControlModifier);
+    copied = QGuiApplication::clipboard()->text();
+    QTest::keyClick(open, Qt::Key_Return);
+  });
+  QtMessageBox service;
+  EXPECT_EQ(service.Show(text, mb::kIconError, "ファイルノルバス"), mb::kAnswerOk);
+  EXPECT_TRUE(screen.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x"
+                                    << box.height();
+  EXPECT_TRUE(screen.contains(button));
+  EXPECT_LT(shown.size(), 20'000);
+  EXPECT_TRUE(QString(shown).remove(QLatin1Char('\n')).startsWith(
+      QStringLiteral("ファンクションキーに割り付けられた場所に移動できません/folder")));
+  EXPECT_TRUE(shown.contains(QStringLiteral("\n…\n")));
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("*.*")));
+  EXPECT_EQ(copied.toStdString(), CopiedBoxText("ファイルノルバス", text, {"OK"}));
 }
 
 }  // namespace
