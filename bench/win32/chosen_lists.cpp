@@ -11,8 +11,9 @@
 // name to the folder, keeps those the set does not hold, sorts them, finds each one's place,
 // puts them in by LB_INSERTSTRING at their places and clears the file list's marks; a
 // removal reads the mark, drops the entry by LB_DELETESTRING and clears the list's marks.
-// Both turn the list's redraw off while its rows change and repaint it whole after, as the
-// program does. Between rounds, untimed, each list is brought back row by row (the added
+// Both turn the list's redraw off while its rows change and repaint it whole after, and
+// keep the list's horizontal extent at its widest entry, measuring (one device context for a
+// change) only the entries that come or go and tallying the widths, as the program does. Between rounds, untimed, each list is brought back row by row (the added
 // rows deleted, the removed row inserted again), so both list boxes keep their storage alike.
 // The floor neither folds case for the order nor keeps an origin per entry: the program does
 // both.
@@ -28,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -161,6 +163,38 @@ class RedrawAfter {
   HWND list_;
 };
 
+// The widths of a list's entries, tallied as they come and go: its horizontal extent is the
+// widest.
+class Widths {
+ public:
+  explicit Widths(HWND list) : list_(list) {}
+  void Reset() { counts_.clear(); }
+  // Measures the texts (one device context for all) and adds (+1) or takes (-1) them.
+  template <typename Each>
+  void Tally(int by, Each&& each) {
+    HDC dc = GetDC(list_);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list_, WM_GETFONT, 0, 0)));
+    const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
+    each([&](const std::wstring& text) {
+      SIZE size{};
+      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+      if ((counts_[size.cx + edges] += by) <= 0) counts_.erase(size.cx + edges);
+    });
+    SelectObject(dc, old);
+    ReleaseDC(list_, dc);
+  }
+  void Show() const {
+    const int widest = counts_.empty() ? 0 : counts_.rbegin()->first;
+    if (widest != SendMessageW(list_, LB_GETHORIZONTALEXTENT, 0, 0)) {
+      SendMessageW(list_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest), 0);
+    }
+  }
+
+ private:
+  HWND list_;
+  std::map<int, int> counts_;
+};
+
 void Fill(HWND list, const Texts& texts) {
   const RedrawAfter quiet(list);
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
@@ -285,6 +319,11 @@ int Run(const std::string& work, std::size_t count, int rounds) {
   std::sort(floorRows.rbegin(), floorRows.rend());
   Held held = full;
   Fill(bareList, held.texts);
+  Widths widths(bareList);
+  widths.Tally(+1, [&](const auto& measure) {
+    for (const std::wstring& text : held.texts) measure(text);
+  });
+  widths.Show();
   quandor::winui::Settle();
 
   const auto markFiles = [&](HWND list) {
@@ -308,6 +347,9 @@ int Run(const std::string& work, std::size_t count, int rounds) {
                }};
     floor = {[&] {
                if (held.texts.size() != n - added.size()) {
+                 widths.Tally(-1, [&](const auto& measure) {
+                   for (WPARAM row : floorRows) measure(held.texts[row]);
+                 });
                  const RedrawAfter quiet(bareList);
                  for (WPARAM row : floorRows) SendMessageW(bareList, LB_DELETESTRING, row, 0);
                  held.texts.reserve(n);  // as the program's list keeps its room
@@ -327,14 +369,18 @@ int Run(const std::string& work, std::size_t count, int rounds) {
                std::vector<std::size_t> places(paths.size());
                {
                  const RedrawAfter quiet(bareList);
-                 auto from = held.texts.begin();
-                 for (std::size_t j = 0; j < paths.size(); ++j) {
-                   from = std::upper_bound(from, held.texts.end(), paths[j]);
-                   places[j] = static_cast<std::size_t>(from - held.texts.begin());
-                   SendMessageW(bareList, LB_INSERTSTRING, places[j] + j,
-                                reinterpret_cast<LPARAM>(paths[j].c_str()));
-                 }
+                 widths.Tally(+1, [&](const auto& measure) {
+                   auto from = held.texts.begin();
+                   for (std::size_t j = 0; j < paths.size(); ++j) {
+                     from = std::upper_bound(from, held.texts.end(), paths[j]);
+                     places[j] = static_cast<std::size_t>(from - held.texts.begin());
+                     SendMessageW(bareList, LB_INSERTSTRING, places[j] + j,
+                                  reinterpret_cast<LPARAM>(paths[j].c_str()));
+                     measure(paths[j]);
+                   }
+                 });
                }
+               widths.Show();
                // Merged in place from the end, by those places: each kept text moves once,
                // past the new ones above it.
                std::size_t oldLeft = held.texts.size(), at = oldLeft + paths.size();
@@ -362,6 +408,8 @@ int Run(const std::string& work, std::size_t count, int rounds) {
                if (held.texts.size() != n) {
                  SendMessageW(bareList, LB_INSERTSTRING, middle,
                               reinterpret_cast<LPARAM>(full.texts[middle].c_str()));
+                 widths.Tally(+1, [&](const auto& measure) { measure(full.texts[middle]); });
+                 widths.Show();
                  held = full;
                }
                SendMessageW(bareList, LB_SETSEL, FALSE, -1);
@@ -371,6 +419,9 @@ int Run(const std::string& work, std::size_t count, int rounds) {
              [&] {
                std::vector<int> rows = MarkedRows(bareList);
                std::sort(rows.rbegin(), rows.rend());
+               widths.Tally(-1, [&](const auto& measure) {
+                 for (int row : rows) measure(held.texts[static_cast<std::size_t>(row)]);
+               });
                {
                  const RedrawAfter quiet(bareList);
                  for (int row : rows) {
@@ -380,6 +431,7 @@ int Run(const std::string& work, std::size_t count, int rounds) {
                    SendMessageW(bareList, LB_DELETESTRING, static_cast<WPARAM>(row), 0);
                  }
                }
+               widths.Show();
                SendMessageW(bareList, LB_SETSEL, FALSE, -1);
                quandor::winui::Settle();
              }};

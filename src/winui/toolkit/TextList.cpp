@@ -63,9 +63,8 @@ LRESULT TextList::RowMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
   return CallWindowProcW(listProcedure_, hwnd(), message, wParam, lParam);
 }
 
-void TextList::InsertRow(int row, const std::string& text) {
-  RowMessage(LB_INSERTSTRING, static_cast<WPARAM>(row),
-             reinterpret_cast<LPARAM>(Wide(text).c_str()));
+void TextList::InsertRow(int row, const std::wstring& text) {
+  RowMessage(LB_INSERTSTRING, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void TextList::DeleteRow(int row) { RowMessage(LB_DELETESTRING, static_cast<WPARAM>(row), 0); }
