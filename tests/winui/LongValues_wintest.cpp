@@ -119,9 +119,18 @@ TEST_F(LongValueTest, TheChosenListScrollsSidewaysToAnEntryWiderThanItself) {
   EXPECT_GT(extent, ClientWidth(list));
   EXPECT_TRUE(HorizontalBarShown(list));
 
+  // Another entry going leaves the wide one its scroll bar.
   const auto& entries = w->lstFileList->Entries();
+  const auto narrow =
+      std::find(entries.begin(), entries.end(), t_.currentDir + "\\c.txt") - entries.begin();
+  ASSERT_LT(narrow, 3);
+  w->lstFileList->RemoveRows({static_cast<std::int16_t>(narrow)});
+  test::Settle();
+  EXPECT_GE(static_cast<int>(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0)), text.cx);
+  EXPECT_TRUE(HorizontalBarShown(list));
+
   const auto at = std::find(entries.begin(), entries.end(), deep + "\\b.txt") - entries.begin();
-  ASSERT_LT(at, 3);
+  ASSERT_LT(at, 2);
   w->lstFileList->RemoveRows({static_cast<std::int16_t>(at)});
   test::Settle();
   EXPECT_LE(static_cast<int>(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0)), ClientWidth(list));
