@@ -22,8 +22,24 @@ install_packages() {
     fi
   fi
   echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt_update $sudo || return 1
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-install-recommends "${missing[@]}"
+}
+
+# apt_update [sudo]: refreshes the package lists. Another apt-get or dpkg (another of these
+# scripts, say) may hold the package manager's locks: this waits for them, up to ten minutes,
+# as the installs do (DPkg::Lock::Timeout), rather than fail at once.
+apt_update() {
+  local tries=0 errors
+  until errors="$("$@" apt-get -o DPkg::Lock::Timeout=600 update -qq 2>&1 >/dev/null)"; do
+    tries=$((tries + 1))
+    if ! grep -q "Could not get lock" <<<"$errors" || [ $tries -ge 120 ]; then
+      echo "$errors" >&2
+      return 1
+    fi
+    sleep 5
+  done
 }
 
 # quandor_version: prints the program's version, the one project(VERSION) in CMakeLists.txt
@@ -36,19 +52,19 @@ quandor_version() {
   echo "$version"
 }
 
-# start_virtual_screen [SIZE]: starts Xvfb (SIZE, default 1024x768) on a free display number,
-# exports DISPLAY and sets xvfb_pid once the server takes connections; the caller stops it.
-# Xvfb picks the number itself (-displayfd), so two scripts starting at once never share one.
+# xvfb_start SIZE: starts Xvfb with one screen of SIZE (such as 1024x768) on a free display
+# number and sets started_display (":N") and started_pid once the server takes connections;
+# the caller stops it. Xvfb picks the number itself (-displayfd), so two scripts starting at
+# once never share one, whatever mount namespace or lock files the other server has.
 # -noreset: an X server otherwise resets whenever its last client leaves, and a program that
 # connects during the reset is refused (Qt then aborts); between two programs started one
 # after the other there is such a moment.
-start_virtual_screen() {
+xvfb_start() {
   local fifo
   fifo="$(mktemp -u)"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fifo" \
-    >/dev/null 2>&1 &
-  xvfb_pid=$!
+  Xvfb -displayfd 3 -noreset -screen 0 "${1}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  started_pid=$!
   local number=""
   read -r -t 30 number <"$fifo" || true
   rm -f "$fifo"
@@ -56,17 +72,35 @@ start_virtual_screen() {
     echo "Xvfb did not start" >&2
     return 1
   fi
-  export DISPLAY=":$number"
+  started_display=":$number"
 }
 
-# What building the program and its tests needs on Debian 12.
-QUANDOR_BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev unicode-data
-  fonts-ipafont-gothic qt6-translations-l10n xvfb xauth x11-utils
-  at-spi2-core dbus-daemon libglib2.0-bin)  # the last three: reading the AT-SPI tree
+# start_virtual_screen [SIZE]: Xvfb (SIZE, default 1024x768) as xvfb_start starts it; exports
+# DISPLAY and sets xvfb_pid.
+start_virtual_screen() {
+  xvfb_start "${1:-1024x768}" || return 1
+  xvfb_pid="$started_pid"
+  export DISPLAY="$started_display"
+}
 
-# What checking the desktop files, building the Debian package (cpack needs `file`) and
-# checking it with lintian need.
-QUANDOR_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file lintian man-db python3)
+# debian_build_depends: the packages that Build-Depends in debian/control names (without
+# versions, build profiles or alternatives), less debhelper-compat, the packaging's own tool.
+debian_build_depends() {
+  sed -n '/^Build-Depends:/,/^[^ ]/{ s/^Build-Depends://; /^[A-Za-z-]*:/d; p; }' \
+    "$quandor_root/debian/control" | tr ',' '\n' | sed 's/[[(<|].*//' | awk 'NF { print $1 }' |
+    grep -vx debhelper-compat
+}
+
+# What building the program and its tests needs on Debian 12: the package's Build-Depends
+# (the one list), and build-essential (the compiler, make, dpkg-dev), which every Debian
+# build has and Build-Depends therefore never names.
+mapfile -t QUANDOR_BUILD_PACKAGES < <(echo build-essential; debian_build_depends)
+
+# What building the Debian package (debhelper; dpkg-dev comes with build-essential),
+# checking it with lintian (which reads the manual page with man-db) and checking the desktop
+# files need.
+QUANDOR_PACKAGING_PACKAGES=(debhelper lintian man-db desktop-file-utils appstream
+  appstream-util python3)
 
 # What the stamping tests make and mount their small volumes with (ext4, FAT, NTFS, and a
 # FUSE folder that is not NTFS), and what the volume tests build their own FUSE volume with.
@@ -84,7 +118,7 @@ add_i386_architecture() {
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   echo "Adding the i386 architecture for 32-bit Wine"
   $sudo dpkg --add-architecture i386
-  $sudo apt-get update -qq
+  apt_update $sudo
 }
 
 # wine_japanese_fonts PREFIX [RUNNER...]: maps the faces a Japanese Windows draws its windows
@@ -120,42 +154,41 @@ wine_prefix=""
 wine_display=""
 wine_xvfb_pid=""
 
-# wine_choose_user FOLDER: as root, Wine runs as the ordinary user "nobody" where that user
-# can reach FOLDER, because Wine lets root write to read-only files and the read-only checks
-# would have to be skipped. Sets wine_user, the command prefix wine_run puts before Wine.
+# wine_choose_user: as root, Wine runs without root's capabilities. With them the kernel
+# lets root open read-only files for writing, and the read-only checks would have to be
+# skipped; without them root is held to each file's permission bits as any user is, and
+# still reaches every folder it owns, wherever the clone is (root's own home, mode 0700,
+# included). Sets wine_user, the command prefix wine_run puts before Wine.
 wine_choose_user() {
   wine_user=()
-  if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1 && command -v setpriv >/dev/null &&
-    setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$1"; then
-    wine_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  if [ "$(id -u)" -eq 0 ]; then
+    wine_user=(setpriv --inh-caps=-all --bounding-set=-all)
   fi
 }
 
-# wine_own FOLDER...: creates the folders and gives them to the user Wine runs as.
+# wine_own FOLDER...: creates the folders Wine writes in; as root, gives back to root what an
+# earlier run of Wine as the user "nobody" left in them, which root without its capabilities
+# could not write.
 wine_own() {
   mkdir -p "$@"
-  [ ${#wine_user[@]} -eq 0 ] || chown -R nobody:nogroup "$@"
+  [ "$(id -u)" -ne 0 ] || chown -R 0:0 "$@"
 }
 
-# wine_start_screen [FIRST]: Xvfb (1280 x 1024) on $QUANDOR_DISPLAY, or else on the first free
-# display from FIRST (default 90); sets wine_display. A display given in $QUANDOR_DISPLAY that
-# an X server holds already is used as it is; wine_stop stops only a server started here.
+# wine_start_screen: sets wine_display to $QUANDOR_DISPLAY, an X display that runs already
+# (a screen to watch the tests on, say), or else starts Xvfb (1280 x 1024) on a free display
+# (xvfb_start), which wine_stop stops.
 wine_start_screen() {
   if [ -n "${QUANDOR_DISPLAY:-}" ]; then
     wine_display=":${QUANDOR_DISPLAY#:}"
-    [ -e "/tmp/.X${wine_display#:}-lock" ] && return 0
-  else
-    local number="${1:-90}"
-    while [ -e "/tmp/.X${number}-lock" ]; do number=$((number + 1)); done
-    wine_display=":$number"
+    return 0
   fi
-  # -noreset: see start_virtual_screen.
-  Xvfb "$wine_display" -screen 0 1280x1024x24 -nolisten tcp -ac -noreset >/dev/null 2>&1 &
-  wine_xvfb_pid=$!
+  xvfb_start 1280x1024 || return 1
+  wine_display="$started_display"
+  wine_xvfb_pid="$started_pid"
 }
 
 # wine_run COMMAND...: runs a command in wine_prefix on wine_display, as wine_user (with the
-# prefix as its home: "nobody" has none).
+# prefix as its home).
 wine_run() {
   "${wine_user[@]}" env HOME="$wine_prefix" WINEPREFIX="$wine_prefix" WINEDEBUG=-all \
     DISPLAY="$wine_display" WINEDLLOVERRIDES="$QUANDOR_WINE_DLL_OVERRIDES" "$@"
@@ -167,14 +200,14 @@ wine_export() {
     WINEDLLOVERRIDES="$QUANDOR_WINE_DLL_OVERRIDES"
 }
 
-# wine_start PREFIX: makes the prefix for wine_user and starts its session on wine_display
+# wine_start PREFIX: makes the prefix and starts its session on wine_display
 # (wine_start_screen first). Stop it with wine_stop. Wine refuses a prefix that another user
-# owns: one under build/ is made afresh, any other is left alone and the start fails.
+# owns (one that "nobody" ran the tests in before, say): one under build/ is made afresh, any
+# other is left alone and the start fails.
 wine_start() {
   wine_prefix="$(realpath -m "$1")"
   local owner
   owner="$(id -un)"
-  [ ${#wine_user[@]} -gt 0 ] && owner=nobody
   if [ -d "$wine_prefix" ] && [ "$(stat -c %U "$wine_prefix")" != "$owner" ]; then
     case "$wine_prefix/" in
       "$(realpath "$quandor_root")/build/"*) rm -rf "$wine_prefix" ;;
@@ -182,7 +215,6 @@ wine_start() {
     esac
   fi
   mkdir -p "$wine_prefix"
-  [ ${#wine_user[@]} -eq 0 ] || chown nobody:nogroup "$wine_prefix"
   wine_prepare_prefix
 }
 
@@ -237,8 +269,7 @@ stopped_share_letter=""
 stopped_share_map() {
   local helper="$1" folder="$2" letter="$3" uid i
   [ "$(id -u)" -eq 0 ] && [ -x "$helper" ] && [ -e /dev/fuse ] || return 1
-  uid="$(id -u)"
-  [ ${#wine_user[@]} -eq 0 ] || uid="$(id -u nobody)"
+  uid="$(id -u)"  # Wine's user: as root too, Wine runs as root, only without its capabilities
   stopped_share_dir="$folder" stopped_share_letter="$letter"
   mkdir -p "$folder/mnt"
   umount -l "$folder/mnt" 2>/dev/null || true

@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: MIT
-# Installs the build into a scratch folder as the package does (DESTDIR, prefix /usr,
-# stripped) and checks that the program, the desktop entry, every icon, the metainfo, the
-# manual page and the documents arrive where the desktop and Debian look for them, and that
-# the stripped program has no .comment section.
+# Installs the build into a scratch folder (DESTDIR, prefix /usr, stripped) and checks that
+# the program, the desktop entry, every icon, the metainfo and the manual page arrive where
+# the desktop and man look for them, and that the stripped program has no .comment section.
 #   cmake -DBUILD=<build folder> -DSCRATCH=<folder> [-DREADELF=<readelf>] -P InstallLayout.cmake
 file(REMOVE_RECURSE "${SCRATCH}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${SCRATCH}"
@@ -14,12 +13,7 @@ set(expected
     share/applications/${id}.desktop
     share/metainfo/${id}.metainfo.xml
     share/icons/hicolor/scalable/apps/${id}.svg
-    share/man/man1/quandor.1.gz
-    share/doc/quandor/copyright
-    share/doc/quandor/changelog.Debian.gz
-    share/doc/quandor/changelog.gz
-    share/doc/quandor/README.md.gz
-    share/lintian/overrides/quandor)
+    share/man/man1/quandor.1)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
 endforeach()

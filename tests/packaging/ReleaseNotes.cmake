@@ -3,7 +3,7 @@
 # AppStream release list, and the refusal of a changelog whose newest release is not
 # project(VERSION).
 #   cmake -DRELEASE_NOTES=<cmake/ReleaseNotes.cmake> -DSCRATCH=<folder> -P ReleaseNotes.cmake
-cmake_minimum_required(VERSION 3.21)
+cmake_minimum_required(VERSION 3.25)
 set(failures "")
 
 # read_notes(CASE PROJECT-VERSION CHANGELOG-TEXT): runs the module in a CMake of its own and
@@ -12,7 +12,7 @@ function(read_notes name project_version text)
   set(dir "${SCRATCH}/${name}")
   file(REMOVE_RECURSE "${dir}")
   file(WRITE "${dir}/CHANGELOG.md" "${text}")
-  file(WRITE "${dir}/run.cmake" "cmake_minimum_required(VERSION 3.21)
+  file(WRITE "${dir}/run.cmake" "cmake_minimum_required(VERSION 3.25)
 set(CMAKE_SOURCE_DIR \"${dir}\")
 set(PROJECT_VERSION ${project_version})
 include(\"${RELEASE_NOTES}\")

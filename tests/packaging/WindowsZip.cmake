@@ -1,12 +1,18 @@
 # SPDX-License-Identifier: MIT
 # scripts/windows-package on a stand-in program: the zip is named with project(VERSION) as
 # Windows shows it (1.0 as 1.00) and holds exactly Quandor.exe, README.txt and LICENSE.txt,
-# the licence being LICENSE with CR LF line ends.
+# the licence being LICENSE followed by the notices of the MinGW-w64 runtime and winpthreads
+# (from the copyright file of mingw-w64-i686-dev), all with CR LF line ends.
 #   cmake -DSOURCE=<source folder> -DVERSION=<project version> -DZIP=<zip> -DSCRATCH=<folder>
 #         -P WindowsZip.cmake
-cmake_minimum_required(VERSION 3.21)
+cmake_minimum_required(VERSION 3.25)
 if(NOT ZIP)
   message("skipped: zip not found")
+  return()
+endif()
+set(runtime_copyright /usr/share/doc/mingw-w64-i686-dev/copyright)
+if(NOT EXISTS "${runtime_copyright}")
+  message("skipped: no ${runtime_copyright} (mingw-w64-i686-dev) to take the runtime's notices from")
   return()
 endif()
 file(REMOVE_RECURSE "${SCRATCH}")
@@ -41,8 +47,23 @@ string(REGEX REPLACE "(..)" "\\1," licence "${licence}")
 string(REPLACE "0a," "0d,0a," licence "${licence}")
 file(READ "${SCRATCH}/unpacked/LICENSE.txt" packed_licence HEX)
 string(REGEX REPLACE "(..)" "\\1," packed_licence "${packed_licence}")
-if(NOT packed_licence STREQUAL licence)
-  list(APPEND failures "LICENSE.txt is not LICENSE with CR LF")
+string(FIND "${packed_licence}" "${licence}" at)
+if(NOT at EQUAL 0)
+  list(APPEND failures "LICENSE.txt does not begin with LICENSE in CR LF")
+endif()
+string(REPLACE "0d,0a," "" without_crlf "${packed_licence}")
+string(FIND "${without_crlf}" "0a," bare_line_feed)
+if(NOT bare_line_feed EQUAL -1)
+  list(APPEND failures "LICENSE.txt has a line end without CR")
+endif()
+file(STRINGS "${SCRATCH}/unpacked/LICENSE.txt" licences REGEX "^Licence: ")
+if(NOT licences STREQUAL "Licence: ZPL-2.1;Licence: Lucent;Licence: expat;Licence: BSD-3-clause-Lockless")
+  list(APPEND failures "LICENSE.txt has the runtime notices ${licences}")
+endif()
+file(STRINGS "${SCRATCH}/unpacked/LICENSE.txt" expat_text REGEX "above copyright notice and this permission notice shall")
+list(LENGTH expat_text expat_count)
+if(expat_count LESS 2)  # ours and winpthreads'
+  list(APPEND failures "LICENSE.txt lacks the text of winpthreads' expat licence")
 endif()
 file(READ "${SCRATCH}/unpacked/Quandor.exe" program)
 if(NOT program STREQUAL "MZ stand-in")

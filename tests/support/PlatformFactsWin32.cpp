@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "support/PlatformFacts.h"
 #include "support/TempDir.h"
@@ -13,17 +12,17 @@
 namespace quandor::test {
 namespace {
 
-// Wine runs a Windows program as a Unix process of the user who started it; that process's
-// /proc entry, seen through Wine's Z: drive (the Unix root), tells the user's id.
-bool WineRunsAsRoot() {
+// Wine opens files in its server, a Unix process of the user who started it, so
+// Z:\proc\self\status (Wine's Z: drive is the Unix root) is the server's: it tells whether the
+// opener may override the files' permission bits, CAP_DAC_OVERRIDE (bit 1 of CapEff), which
+// root has unless it gave it up (scripts/test runs Wine as root without capabilities).
+bool WineOverridesFileModes() {
   std::ifstream status("Z:\\proc\\self\\status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind("Uid:", 0) == 0) {
-      std::istringstream fields(line.substr(4));
-      long real = -1, effective = -1;
-      fields >> real >> effective;
-      return effective == 0;
+    if (line.rfind("CapEff:", 0) == 0) {
+      const unsigned long long effective = std::strtoull(line.c_str() + 7, nullptr, 16);
+      return (effective >> 1) & 1;
     }
   }
   const char* user = std::getenv("USERNAME");
@@ -46,9 +45,10 @@ std::string CreationTimeNotKeptReason() {
 }
 
 std::string ReadOnlyNotEnforcedReason() {
-  if (RunningUnderWine() && WineRunsAsRoot()) {
-    return "Wine running as root opens read-only files for writing (Windows does not); run the "
-           "tests as an ordinary user to check it";
+  if (RunningUnderWine() && WineOverridesFileModes()) {
+    return "Wine running as root with its capabilities opens read-only files for writing "
+           "(Windows does not); run the tests as an ordinary user, or as root without "
+           "capabilities as scripts/test does, to check it";
   }
   return "";
 }

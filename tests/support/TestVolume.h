@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,8 +38,8 @@ class TestVolume {
       reason_ = "no /dev/fuse on this machine";
       return;
     }
-    if (!PrivateMounts()) {
-      reason_ = "no mount namespace of its own for the FUSE test volume (needs root)";
+    if (const std::string why = PrivateMounts(); !why.empty()) {
+      reason_ = "no mount namespace of its own for the FUSE test volume: " + why;
       return;
     }
     std::filesystem::create_directories(root_);
@@ -86,10 +88,22 @@ class TestVolume {
 
  private:
   // Once a process: its own copy of the mount table, which mounts do not leave.
-  static bool PrivateMounts() {
-    static const bool made = unshare(CLONE_NEWNS) == 0 &&
-                             mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    return made;
+  // "" once this process has mounts of its own that reach no other namespace, else why not.
+  // In a chroot "/" is no mount point, so it cannot be made private, even by root.
+  static std::string PrivateMounts() {
+    static const std::string why = [] {
+      if (unshare(CLONE_NEWNS) != 0) {
+        return std::string("unshare: ") + std::strerror(errno) + " (that needs root)";
+      }
+      if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        const int error = errno;
+        return std::string("making / private: ") + std::strerror(error) +
+               (error == EINVAL ? " (the root folder is not a mount point here, as in a chroot)"
+                                : "");
+      }
+      return std::string();
+    }();
+    return why;
   }
   bool Mounted() const {
     std::ifstream table("/proc/self/mounts");

@@ -1,0 +1,30 @@
+# SPDX-License-Identifier: MIT
+# debian/changelog agrees with the release it packages: its newest entry is project(VERSION)
+# with a Debian revision, dated the release date that CHANGELOG.md gives that version (the
+# date dpkg-buildpackage dates every file in the package with).
+#   cmake -DCHANGELOG=<debian/changelog> -DVERSION=<project version> -DDATE=<RFC 5322 date>
+#         -P DebianChangelog.cmake
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS "${CHANGELOG}" lines)
+list(GET lines 0 first)
+set(failures "")
+if(NOT first MATCHES "^quandor \\(([^)-]+)-([0-9]+)\\) [a-z-]+; urgency=[a-z]+$")
+  list(APPEND failures "the first line '${first}' is not 'quandor (VERSION-REVISION) ...'")
+elseif(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  list(APPEND failures "the newest entry is ${CMAKE_MATCH_1}, project(VERSION) is ${VERSION}")
+endif()
+set(trailer "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^ -- ")
+    set(trailer "${line}")
+    break()
+  endif()
+endforeach()
+if(NOT trailer MATCHES "^ -- [^<]+ <[^>]+>  (.+)$")
+  list(APPEND failures "the newest entry has no ' -- NAME <ADDRESS>  DATE' line")
+elseif(NOT CMAKE_MATCH_1 STREQUAL DATE)
+  list(APPEND failures "the newest entry is dated '${CMAKE_MATCH_1}', CHANGELOG.md says '${DATE}'")
+endif()
+if(failures)
+  message(FATAL_ERROR "debian/changelog: ${failures}")
+endif()
