@@ -52,9 +52,9 @@ quandor_version() {
   echo "$version"
 }
 
-# xvfb_start SIZE: starts Xvfb with one screen of SIZE (such as 1024x768) on a free display
-# number and sets started_display (":N") and started_pid once the server takes connections;
-# the caller stops it. Xvfb picks the number itself (-displayfd), so two scripts starting at
+# xvfb_start SIZE [OPTION...]: starts Xvfb with one screen of SIZE (such as 1024x768) and the
+# further Xvfb options given, on a free display number, and sets started_display (":N") and
+# started_pid once the server takes connections; the caller stops it. Xvfb picks the number itself (-displayfd), so two scripts starting at
 # once never share one, whatever mount namespace or lock files the other server has.
 # -noreset: an X server otherwise resets whenever its last client leaves, and a program that
 # connects during the reset is refused (Qt then aborts); between two programs started one
@@ -63,7 +63,8 @@ xvfb_start() {
   local fifo
   fifo="$(mktemp -u)"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -noreset -screen 0 "${1}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "${1}x24" -nolisten tcp "${@:2}" 3>"$fifo" \
+    >/dev/null 2>&1 &
   started_pid=$!
   local number=""
   read -r -t 30 number <"$fifo" || true
@@ -75,10 +76,10 @@ xvfb_start() {
   started_display=":$number"
 }
 
-# start_virtual_screen [SIZE]: Xvfb (SIZE, default 1024x768) as xvfb_start starts it; exports
-# DISPLAY and sets xvfb_pid.
+# start_virtual_screen [SIZE [OPTION...]]: Xvfb (SIZE, default 1024x768, and the further
+# options) as xvfb_start starts it; exports DISPLAY and sets xvfb_pid.
 start_virtual_screen() {
-  xvfb_start "${1:-1024x768}" || return 1
+  xvfb_start "${1:-1024x768}" "${@:2}" || return 1
   xvfb_pid="$started_pid"
   export DISPLAY="$started_display"
 }

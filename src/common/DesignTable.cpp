@@ -80,6 +80,7 @@ bool IsValueLabel(const ControlSpec& control) {
 
 std::string AccessibleName(std::span<const ControlSpec> expanded, const ControlSpec& control) {
   if (control.kind == Kind::Line) return {};
+  if (!control.spokenName.empty()) return std::string(control.spokenName);
   if (control.labelledBy.empty()) return WithoutMnemonic(Caption(control));
   const ControlSpec* label = LabelOf(expanded, control);
   return label ? WithoutMnemonic(Caption(*label)) : std::string();

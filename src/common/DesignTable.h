@@ -90,6 +90,9 @@ struct ControlSpec {
   // label's text); empty: the control's own caption is its name. A member of an array named
   // by another array's name ("lblMidasi") is labelled by the member of the same index.
   std::string_view labelledBy;
+  // A name of its own for assistive tools, where no caption or label tells the control apart
+  // from the others; it takes the place of the label's text.
+  std::string_view spokenName;
   ButtonRole role = ButtonRole::None;
   bool extendedSelection = false;  // click, Shift+click range, Ctrl+click toggle
   bool autoSize = false;           // sized to its picture
@@ -123,6 +126,9 @@ struct ControlSpec {
   constexpr ControlSpec Fore(Colour f) const { return Set(&ControlSpec::fore, f); }
   constexpr ControlSpec NamedBy(std::string_view c) const {
     return Set(&ControlSpec::labelledBy, c);
+  }
+  constexpr ControlSpec Spoken(std::string_view n) const {
+    return Set(&ControlSpec::spokenName, n);
   }
   constexpr ControlSpec Role(ButtonRole r) const { return Set(&ControlSpec::role, r); }
   constexpr ControlSpec Extended() const { return Set(&ControlSpec::extendedSelection, true); }
@@ -257,8 +263,9 @@ const ControlSpec* LabelOf(std::span<const ControlSpec> expanded, const ControlS
 // key's name, a value beside its caption). Its caption is a value that may be too long for
 // it: one line, the whole value in its tooltip, and offered to assistive tools as its value.
 bool IsValueLabel(const ControlSpec& control);
-// The control's name for assistive tools: the caption of the control it is labelled by, or
-// its own caption, the "&" of a mnemonic removed. Empty for lines.
+// The control's name for assistive tools: its spoken name where it has one, else the caption
+// of the control it is labelled by, or its own caption, the "&" of a mnemonic removed. Empty
+// for lines.
 std::string AccessibleName(std::span<const ControlSpec> expanded, const ControlSpec& control);
 
 // The text of a number in a box of that form, and a box's choices in list order.

@@ -13,7 +13,7 @@ constexpr Colour kKeyText = Colour::Of(SystemColour::HighlightText);
 constexpr ControlSpec kControls[] = {
   Control(Kind::Label, "Label1", 2).Text("ファイル名").At({135, 210, 2040, 195}).Tab(6),
   Control(Kind::TextBox, "txtFileName").Text("*.*").At({120, 450, 2460, 315}).Tab(3).NamedBy("Label1(2)"),
-  Control(Kind::FileList, "File1").At({90, 840, 2490, 3330}).Tab(2).NamedBy("Label1(2)").Extended(),
+  Control(Kind::FileList, "File1").At({90, 840, 2490, 3330}).Tab(2).Spoken("ファイル一覧").Extended(),
   Control(Kind::Label, "Label1", 1).Text("フォルダ").At({2700, 210, 2040, 195}).Tab(5),
   Control(Kind::FolderList, "Dir1").At({2670, 450, 2490, 3030}).Tab(1).NamedBy("Label1(1)"),
   Control(Kind::Label, "Label1", 0).Text("ドライブ").At({2700, 3615, 2490, 195}).Tab(4),

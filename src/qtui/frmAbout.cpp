@@ -42,6 +42,11 @@ frmAbout::frmAbout(const SharedState& state, MessageBoxService& messageBox, Laun
   for (QLabel* label : {lblDescription, lblTitle, Label3, lblKeyboardType, Label1, Label2}) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
+  for (const design::ControlSpec& spec : controls.Specs()) {
+    if (spec.kind == design::Kind::Label) {
+      texts_.push_back(controls.Get<QLabel>(design::ControlName(spec)));
+    }
+  }
   KeepBlackTextReadable(lblDescription);
   KeepBlackTextReadable(lblTitle);
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -55,10 +60,24 @@ frmAbout::~frmAbout() = default;
 
 void frmAbout::SetKeyboardTypeLabel(const std::string& caption) {
   SetValueCaption(*lblKeyboardType, caption);
+  OfferWholeText();
 }
 
 void frmAbout::SetWindowCaption(const std::string& caption) {
   setWindowTitle(QString::fromStdString(caption));
+}
+
+// A screen reader tells a window that opens by its name and its description: the description
+// holds every text of the window in the design's order (a value label by its value), so the
+// version and the keyboard kind are heard with the rest.
+void frmAbout::OfferWholeText() {
+  QStringList parts;
+  for (const QLabel* label : texts_) {
+    const QString value = label->accessibleDescription().trimmed();
+    const QString text = value.isEmpty() ? label->text().trimmed() : value;
+    if (!text.isEmpty()) parts.append(text);
+  }
+  setAccessibleDescription(parts.join(QLatin1Char(' ')));
 }
 
 void frmAbout::showEvent(QShowEvent* event) {

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 // The About window: version, keyboard kind and a button that starts the system's
 // information tool. Modal, fixed size, with no owner; it changes no state of the program.
+// Its accessible description holds all its texts in the design's order, so a screen reader
+// opening it tells the version and the keyboard kind.
 #include <QDialog>
 #include <array>
+#include <vector>
 
 #include "about/AboutWindow.h"
 #include "common/Launcher.h"
@@ -50,6 +53,9 @@ class frmAbout : public QDialog, public AboutView, public AboutWindow {
 
  private:
   KeyPreview* preview_ = nullptr;
+  void OfferWholeText();
+
+  std::vector<QLabel*> texts_;  // the window's texts in the design's order
   QWidget* centreOver_;
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -219,7 +220,7 @@ TEST(DesignTables, ListsAndBoxesAreNamedByTheirLabels) {
   const std::vector<ControlSpec> main = Expand(MainWindowDesign().controls);
   const std::pair<const char*, const char*> names[] = {
       {"txtFileName", "ファイル名"},
-      {"File1", "ファイル名"},
+      {"File1", "ファイル一覧"},  // a name of its own: the label names the pattern box
       {"Dir1", "フォルダ"},
       {"Drive1", "ドライブ"},
       {"lstFileList", "選択ファイル一覧"},
@@ -245,6 +246,18 @@ TEST(DesignTables, ListsAndBoxesAreNamedByTheirLabels) {
       if (c.kind != Kind::Line) {
         EXPECT_NE(AccessibleName(controls, c), "") << ControlName(c);
       }
+    }
+  }
+  // In each window's tab round no two controls that take the focus share a name.
+  for (const WindowSpec* w : {&MainWindowDesign(), &KeyAsignDesign(), &AboutDesign()}) {
+    const std::vector<ControlSpec> controls = Expand(w->controls);
+    std::map<std::string, std::string> named;
+    for (const ControlSpec& c : controls) {
+      if (c.tab < 0 || c.kind == Kind::Label || c.kind == Kind::Line || c.kind == Kind::Picture) {
+        continue;
+      }
+      const auto [at, fresh] = named.emplace(AccessibleName(controls, c), ControlName(c));
+      EXPECT_TRUE(fresh) << ControlName(c) << " is named as " << at->second << ": " << at->first;
     }
   }
   const std::vector<ControlSpec> about = Expand(AboutDesign().controls);

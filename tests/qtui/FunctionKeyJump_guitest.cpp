@@ -93,8 +93,9 @@ TEST_F(JumpWindowTest, AKeyThatArrivesWhileTheBrowserMovesIsIgnored) {
   t_.state.FuncKey[1] = t_.currentDir + "/inner/*.*";
   w->cmdExec->setFocus();
   // F2 waits in the queue when F1 is pressed; F1's settle lets it come through.
-  QCoreApplication::postEvent(w->cmdExec,
-                              new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier));
+  auto* f2 = new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+  f2->setTimestamp(1);  // a press of its own, not a copy of one delivered again
+  QCoreApplication::postEvent(w->cmdExec, f2);
   QTest::keyClick(w->cmdExec, Qt::Key_F1);
   QCoreApplication::processEvents();
   EXPECT_EQ(w->Drive1->drive(), "/");

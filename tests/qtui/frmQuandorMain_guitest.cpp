@@ -184,12 +184,12 @@ TEST_F(MainWindowTest, AssistiveToolsReadTheNameOfEveryControl) {
   auto w = Open();
   test::ExpectNamedAsDesigned(*w, MainWindowDesign().controls);
   // One of each way a name reaches the tools: a combo box through its label, a text box, a
-  // list whose label already names the text box, a button's caption.
+  // list with a name of its own (its label names the text box), a button's caption.
   const std::pair<const char*, const char*> names[] = {
       {"Drive1", "ドライブ"},
       {"cmbSecond", "秒"},
       {"txtFileName", "ファイル名"},
-      {"File1", "ファイル名"},
+      {"File1", "ファイル一覧"},
       {"cmdAllErase", "<< 一覧から全て削除"},
   };
   for (const auto& [control, name] : names) {

@@ -148,18 +148,20 @@ QWidget* DesignedControls::Build(QWidget* parent, const ControlSpec& spec,
 }
 
 // Captioned controls are named by their caption, as it stands at any moment; the others
-// carry the name of the label that goes with them. The label also becomes the control's
+// carry their spoken name or the name of the label that goes with them. The label also becomes the control's
 // buddy where it has none yet: assistive tools on Linux read a combo box's label through
 // that relation (its name there is its current text).
 void DesignedControls::NameByLabels() const {
   for (std::size_t i = 0; i < specs_.size(); ++i) {
-    const design::ControlSpec* label = design::LabelOf(specs_, specs_[i]);
-    if (!label) continue;
+    const design::ControlSpec* label =
+        specs_[i].spokenName.empty() ? design::LabelOf(specs_, specs_[i]) : nullptr;
+    if (!label && specs_[i].spokenName.empty()) continue;
     const QString name = DesignText(design::AccessibleName(specs_, specs_[i]));
     widgets_[i]->setAccessibleName(name);
     if (auto* box = qobject_cast<QComboBox*>(widgets_[i]); box && box->lineEdit()) {
       box->lineEdit()->setAccessibleName(name);  // the part that takes the focus
     }
+    if (!label) continue;
     auto* labelWidget = qobject_cast<QLabel*>(Find(design::ControlName(*label)));
     if (labelWidget && !labelWidget->buddy()) labelWidget->setBuddy(widgets_[i]);
   }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The drive list on Qt: a drop-down that draws a DriveListState (its drives, their captions,
 // the current one) and hands the user's choice to it. Opening the drop-down reads the drives
-// again.
+// again. The shown drive is the selected item of the drop-down's list.
 #include <QComboBox>
 #include <functional>
 #include <string>
@@ -30,10 +30,12 @@ class DriveList : public QComboBox, private DriveListView {
 
  protected:
   void showPopup() override;
+  void hidePopup() override;
 
  private:
   void ShowDrives(const std::vector<std::string>& captions, int current) override;
   void ShowCurrent(int current) override;
+  void SelectShownItem();
 };
 
 }  // namespace quandor::qtui

@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 #include "qtui/toolkit/FolderRowsModel.h"
+#include "qtui/toolkit/ListFocus.h"
 
 namespace quandor::qtui {
 namespace {
@@ -45,13 +46,32 @@ FolderList::FolderList(VolumeSource& volumes, QWidget* parent)
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  focus_ = new ListFocus(this);
   connect(this, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex& index) { state_.OpenRow(index.row()); });
 }
 
 void FolderList::ShowRows(const std::function<void()>& replace) { model_->replace(replace); }
 
-void FolderList::HighlightRow(int row) { setCurrentIndex(model_->index(row, 0)); }
+// The open folder's row is highlighted; it becomes the current row, the one the keys move on
+// from, only while the list has the focus (until then it waits as the list's resting row), so
+// a list the user is not in reports no focused row.
+void FolderList::HighlightRow(int row) {
+  const QModelIndex index = model_->index(row, 0);
+  if (hasFocus()) {
+    setCurrentIndex(index);
+    return;
+  }
+  selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+  focus_->setRestingRow(row);
+}
+
+int FolderList::highlightedRow() const {
+  if (currentIndex().isValid()) return currentIndex().row();
+  const QModelIndexList selected = selectionModel()->selectedRows();
+  return selected.isEmpty() ? -1 : selected.front().row();
+}
 
 void FolderList::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -14,6 +14,7 @@
 namespace quandor::qtui {
 
 class FolderRowsModel;
+class ListFocus;
 
 class FolderList : public QListView, private FolderListView {
   FolderListState state_;  // first: the callbacks below refer to it
@@ -28,6 +29,8 @@ class FolderList : public QListView, private FolderListView {
   std::vector<std::string> rowPaths() const { return state_.RowPaths(); }
   void openRow(int row) { state_.OpenRow(row); }
   void setMoveReadings(MoveReadings* readings) { state_.SetReadings(readings); }
+  // The highlighted row (the open folder's, or the one the arrows moved to); -1: none.
+  int highlightedRow() const;
 
   std::function<void()>& onChange = state_.onChange;
   std::function<void(const ListError&)>& onOpenFailed = state_.onOpenFailed;
@@ -40,6 +43,7 @@ class FolderList : public QListView, private FolderListView {
   void HighlightRow(int row) override;
 
   FolderRowsModel* model_;
+  ListFocus* focus_;
 };
 
 }  // namespace quandor::qtui

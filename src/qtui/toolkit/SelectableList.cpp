@@ -4,6 +4,8 @@
 #include <QItemSelection>
 #include <algorithm>
 
+#include "qtui/toolkit/ListFocus.h"
+
 namespace quandor::qtui {
 
 SelectableList::SelectableList(QWidget* parent)
@@ -12,6 +14,7 @@ SelectableList::SelectableList(QWidget* parent)
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setUniformItemSizes(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  new ListFocus(this);  // a current entry while the list has the focus, told on entering
   connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) {
     if (onDblClick) onDblClick();
   });

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // A list view over a TextListModel with extended multiple selection (click, Shift+click,
 // Ctrl+click), uniform item sizes, selection read and written by row, and a double-click
-// callback that runs inside the double-click event.
+// callback that runs inside the double-click event. It has a current entry only while it has
+// the focus (see ListFocus): entering a list with rows tells its current entry.
 #include <QListView>
 #include <cstdint>
 #include <functional>

@@ -37,7 +37,7 @@ class QtLists {
     emit drives_.activated(row);
   }
   std::vector<std::string> FolderRows() { return folders_.rowPaths(); }
-  int FolderHighlight() { return folders_.currentIndex().row(); }
+  int FolderHighlight() { return folders_.highlightedRow(); }
   void OpenFolderRow(int row) {
     const QModelIndex index = folders_.model()->index(row, 0);
     folders_.setCurrentIndex(index);

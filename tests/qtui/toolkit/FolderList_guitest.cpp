@@ -47,7 +47,7 @@ TEST_F(FolderListTest, SettingAFolderRunsTheChangeInsideTheSetter) {
   rows.push_back(work + "/Beta");
   EXPECT_EQ(list.rowPaths(), rows);
   EXPECT_EQ(list.rowPaths().front(), "/");
-  EXPECT_EQ(list.currentIndex().row(), current);
+  EXPECT_EQ(list.highlightedRow(), current);
   const QModelIndex alpha = list.model()->index(current + 1, 0);
   EXPECT_EQ(alpha.data().toString(), QStringLiteral("alpha"));
   EXPECT_EQ(alpha.data(Qt::ToolTipRole).toString().toStdString(), work + "/alpha");
