@@ -17,6 +17,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/browser_bench WORK [KIND] N
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_set>
 

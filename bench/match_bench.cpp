@@ -9,6 +9,8 @@
 #include <fnmatch.h>
 #include <strings.h>
 
+#include <algorithm>
+
 #include "BenchSupport.h"
 #include "browser/NameOrder.h"
 #include "browser/Wildcard.h"

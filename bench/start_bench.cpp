@@ -6,6 +6,7 @@
 // how many were not shown); the floor shows and answers a bare box then too.
 //   QT_QPA_PLATFORM=offscreen build/bench/start_bench [N]
 #include <QMainWindow>
+#include <algorithm>
 
 #include "BenchWindow.h"
 #include "qtui/toolkit/FileList.h"

@@ -17,6 +17,22 @@ set(packaging_dir "${CMAKE_SOURCE_DIR}/packaging")
 set(icon_dir "${CMAKE_SOURCE_DIR}/assets/icon/hicolor")
 set(generated "${CMAKE_BINARY_DIR}/packaging")
 
+# AppStream 1.0 names the developer in <developer> and deprecates <developer_name>, the only
+# form 0.16 (Debian 12) knows: the metainfo takes the form of the appstreamcli found here,
+# and the current one where there is none.
+find_program(QUANDOR_APPSTREAMCLI appstreamcli)
+set(appstream_version "")
+if(QUANDOR_APPSTREAMCLI)
+  execute_process(COMMAND "${QUANDOR_APPSTREAMCLI}" --version OUTPUT_VARIABLE appstream_version
+                  ERROR_QUIET)
+  string(REGEX MATCH "[0-9]+\\.[0-9]+(\\.[0-9]+)?" appstream_version "${appstream_version}")
+endif()
+if(appstream_version AND appstream_version VERSION_LESS 1.0)
+  set(QUANDOR_APPSTREAM_DEVELOPER "<developer_name>The Quandor developers</developer_name>")
+else()
+  set(QUANDOR_APPSTREAM_DEVELOPER
+      "<developer id=\"io.github.quandor\">\n    <name>The Quandor developers</name>\n  </developer>")
+endif()
 configure_file("${packaging_dir}/${QUANDOR_APP_ID}.metainfo.xml.in"
                "${generated}/${QUANDOR_APP_ID}.metainfo.xml" @ONLY)
 # Made when the build is configured, so an install after building the program alone (as

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 
 #include "qtui/frmQuandorMain.h"
 #include "qtui/support/GuiDateBoxes.h"

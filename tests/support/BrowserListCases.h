@@ -36,6 +36,7 @@
 #include "platform/Folders.h"
 #include "platform/Paths.h"
 #include "platform/SystemText.h"
+#include "support/FileProbe.h"
 #include "support/PlatformFacts.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/ScriptedVolumes.h"
@@ -98,6 +99,7 @@ class BrowserListCases : public ::testing::Test {
                              "work/alpha/x", "work/.hidden/x"}) {
       temp.Write(prefix + name);
     }
+    MarkHidden(join(work, ".hidden"));
     // Linux: a name that is a symbolic link, which the lists' origins tell.
     if (!ListsOnWindows()) {
       std::filesystem::create_symlink("a.txt", FromUtf8(EntryPath(work, "link.txt")));

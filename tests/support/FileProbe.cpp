@@ -35,6 +35,8 @@ FileTimes ReadFileTimes(const std::string& path) {
 
 void MakeReadOnly(const std::string& path) { chmod(path.c_str(), 0444); }
 
+void MarkHidden(const std::string&) {}
+
 bool IsReadOnly(const std::string& path) {
   struct stat st {};
   stat(path.c_str(), &st);

@@ -25,6 +25,11 @@ FileTimes ReadFileTimes(const std::string& path);
 void MakeReadOnly(const std::string& path);
 bool IsReadOnly(const std::string& path);
 
+// Marks a file or folder whose name begins with a dot hidden the platform's way: on Linux the
+// dot does it; on Windows only the hidden attribute does (Wine 10, like Windows, does not
+// take a dot for it), so it is set.
+void MarkHidden(const std::string& path);
+
 // Sets the process's local time zone for the length of a scope (an IANA zone name). Windows
 // cannot change the zone of one process (under Wine it follows the TZ the process started
 // with), so there the zone is only checked. `reason()` is "" when the zone is in force, else

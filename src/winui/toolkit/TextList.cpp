@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "winui/toolkit/TextList.h"
 
+#include <algorithm>
+
 namespace quandor::winui {
 
 bool TextList::Create(Window& parent, const char* name, const TwipsRect& place,
