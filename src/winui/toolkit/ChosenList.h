@@ -3,6 +3,7 @@
 // The chosen-files list: a list box with extended selection, kept in the names' order.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,11 +38,14 @@ class ChosenList : public TextList, private ChosenListView {
   void RemoveRows(const std::vector<RowRun>& runs, const std::function<void()>& change) override;
   void RemoveAll(const std::function<void()>& change) override;
 
-  int EntryWidth(const wchar_t* text) const;
+  class Measure;
+  void Tally(int width, int by);
+  void ShowWidest();
   void FitHorizontalExtent();
 
   ChosenListState state_{*this};
   bool fitPosted_ = false;
+  std::map<int, int> widths_;  // entries by the width they need
 };
 
 }  // namespace quandor::winui

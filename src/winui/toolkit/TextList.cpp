@@ -10,7 +10,9 @@ bool TextList::Create(Window& parent, const char* name, const TwipsRect& place,
   DWORD style =
       LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | moreStyle;
   if (extendedSelection) style |= LBS_EXTENDEDSEL;
-  return CreateIn(parent, name, L"LISTBOX", "", style, WS_EX_CLIENTEDGE, place);
+  if (!CreateIn(parent, name, L"LISTBOX", "", style, WS_EX_CLIENTEDGE, place)) return false;
+  listProcedure_ = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd(), GCLP_WNDPROC));
+  return true;
 }
 
 void TextList::OnCommand(int code) {
@@ -58,14 +60,16 @@ void TextList::Replace(std::vector<std::string> entries) {
   entries_ = std::move(entries);
 }
 
-void TextList::InsertRow(int row, const std::string& text) {
-  SendMessageW(hwnd(), LB_INSERTSTRING, static_cast<WPARAM>(row),
-               reinterpret_cast<LPARAM>(Wide(text).c_str()));
+LRESULT TextList::RowMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
+  if (!listProcedure_) return SendMessageW(hwnd(), message, wParam, lParam);
+  return CallWindowProcW(listProcedure_, hwnd(), message, wParam, lParam);
 }
 
-void TextList::DeleteRow(int row) {
-  SendMessageW(hwnd(), LB_DELETESTRING, static_cast<WPARAM>(row), 0);
+void TextList::InsertRow(int row, const std::wstring& text) {
+  RowMessage(LB_INSERTSTRING, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text.c_str()));
 }
+
+void TextList::DeleteRow(int row) { RowMessage(LB_DELETESTRING, static_cast<WPARAM>(row), 0); }
 
 void TextList::DeleteAllRows() { SendMessageW(hwnd(), LB_RESETCONTENT, 0, 0); }
 

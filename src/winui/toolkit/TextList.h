@@ -47,13 +47,21 @@ class TextList : public Control {
   void Replace(std::vector<std::string> entries);
   // For a list whose texts are held elsewhere (ShowTextsOf): the control's rows alone.
   void ShowTextsOf(const std::vector<std::string>& texts) { texts_ = &texts; }
-  void InsertRow(int row, const std::string& text);
+  void InsertRow(int row, const std::string& text) { InsertRow(row, Wide(text)); }
+  void InsertRow(int row, const std::wstring& text);
   void DeleteRow(int row);
   void DeleteAllRows();
 
   std::vector<std::string> entries_;
 
  private:
+  // A message about the rows, handed straight to the list box's own procedure. What lies over
+  // the control (a drop handler, the tooltip's relay) looks only at input, so it never needs
+  // these messages, yet under Wine each such layer asks the window server for its data at
+  // every message: an add of thousands of rows would pay that thousands of times.
+  LRESULT RowMessage(UINT message, WPARAM wParam, LPARAM lParam) const;
+
+  WNDPROC listProcedure_ = nullptr;  // the LISTBOX class's own
   const std::vector<std::string>* texts_ = &entries_;
 };
 
