@@ -26,7 +26,9 @@ char32_t FoldCase(char32_t c);
 
 // Appends the key of a name: its characters folded, written as UTF-8 (a byte standing for
 // itself in the same three-byte form as its U+DC80..U+DCFF value). UTF-8 keeps the order of
-// the values, so keys compare byte by byte as the folded characters do.
+// the values, so keys compare byte by byte as the folded characters do. A run of ASCII is
+// folded eight bytes at a time, and a character of a page without case
+// (platform::CaselessPage: most kana and kanji) is copied as it is, asking no table.
 void AppendNameKey(std::string_view name, std::string& key);
 std::string NameKey(std::string_view name);
 

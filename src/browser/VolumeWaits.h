@@ -10,6 +10,9 @@
 // The caller's thread sees one answer at a time, in the order it asks, so the handlers nest
 // as they always do; what the window does meanwhile is only what the front-end's settle lets
 // run (repaints, no input).
+//
+// Stamping does not ask through these waits: it runs on the window's thread, so a volume that
+// stops during a stamp holds the run (and the window) until it answers or fails.
 #include <chrono>
 #include <functional>
 #include <memory>

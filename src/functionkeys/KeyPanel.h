@@ -3,7 +3,7 @@
 // The function-key panel that the main window and the assignment dialog show: which rows a
 // keyboard has, what each key-name label says and the name by which each value label is
 // announced. Both front-ends apply these rows to their labels; the value labels' own texts
-// follow common/ValueLabel.h.
+// follow common/FuncKeyNames.h.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -89,7 +89,13 @@ class StampRun {
   // in it to the last: the folder must be the one the name was in when chosen (its identity,
   // compared at every opening of a folder), and a name that was not a link then is not
   // followed now (O_NOFOLLOW: a link is refused). Windows opens the full path, as
-  // OpenFileForStamp does.
+  // OpenFileForStamp does, and records no identity (under Wine a folder-relative open
+  // measured no faster).
+  // The folder's identity is compared rather than every component of the path opened with
+  // O_NOFOLLOW: it is one comparison a folder, the links the user went through keep working,
+  // and it also catches a real folder moved into the chosen one's place, which no link check
+  // sees. Per file that leaves openat, fstat (whose times a failed stamp puts back),
+  // faccessat2, utimensat, the read-back statx and close.
   FileHandle OpenChosen(const std::string& path, const ChosenOrigin& origin);
 
  private:

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The About window: version, keyboard kind and a button that starts the system's
 // information tool. Modal, fixed size, with no owner; it changes no state of the program.
+// Its accessible description holds all its texts in the design's order, so a screen reader
+// opening it tells the version and the keyboard kind.
 #include <QDialog>
 #include <array>
 #include <vector>

@@ -1,7 +1,9 @@
 #pragma once
 // SPDX-License-Identifier: MIT
 // Builds a window's controls from its design table: every control at its place, with its
-// caption, tooltip, border, alignment, colours, accessible name and tab place.
+// caption, tooltip, border, alignment, colours, accessible name and tab place. The focus
+// goes in design::TabOrder; a label that names a control becomes its buddy, since assistive
+// tools on Linux read a combo box's label through that relation.
 #include <QString>
 #include <QWidget>
 #include <array>

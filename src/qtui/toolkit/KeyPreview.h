@@ -6,6 +6,9 @@
 // the key, so the focused control never sees it. Alt+F4 is the system's close: it closes the
 // window (the main window then asks first), and the handler never sees it. A window without
 // key-down handling of its own passes no handler and gets only the close.
+// Each press acts once: the presses the window system announces (their spontaneous
+// ShortcutOverride) are counted, so the copy the accessibility bridge delivers after a screen
+// reader's keystroke listener lets a key go acts only for a press not acted on yet.
 #include <QObject>
 #include <functional>
 

@@ -105,7 +105,9 @@ void PlaceComboBox(HWND box, const TwipsRect& place, UINT dpi);
 // The shift state of the keyboard now: 1 Shift, 2 Ctrl, 4 Alt.
 int ShiftState();
 
-// The tooltips of one window's buttons.
+// The tooltips of one window's buttons and value labels. A long text wraps at half the
+// screen's width and, with more lines than the screen holds, is cut in the middle
+// (common/ScreenText.h: CutToFit).
 class Tooltips {
  public:
   ~Tooltips();

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The one message loop of the user-interface thread, with the key preview in it: F1 to F12
 // go to the active window's key-down handling before the dialog manager and the focused
-// control see them, once per press. Modal windows run the same loop nested, with their owner
-// disabled; settling runs the messages already waiting.
+// control see them, once per press; the release of an Alt held with a consumed key is
+// swallowed too, so it does not open the menu bar. Modal windows run the same loop nested,
+// with their owner disabled; settling runs the messages already waiting.
 #include "winui/toolkit/Win32.h"
 
 #include <functional>

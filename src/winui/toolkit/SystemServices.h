@@ -14,7 +14,9 @@
 namespace quandor::winui {
 
 // MessageBoxW with the style values as they stand, over the active window of the thread,
-// modal to the application; returns the answer as it stands.
+// modal to the application; returns the answer as it stands. The text is fitted to the
+// screen (common/ScreenText.h); Ctrl+C in the box copies it whole, caught by a message hook
+// before the box sees the keys.
 class Win32MessageBox : public MessageBoxService {
  public:
   int Show(const std::string& text, int style, const std::string& title) override;
