@@ -43,9 +43,9 @@ class BrowserControls {
   virtual void SetPattern(const std::string& text) = 0;
 
   // File list. SetFileSpec rebuilds it; on a refusal the list stays as it was. FileFolder is
-  // the folder its last spec named (a pattern such as "sub/*.txt" names a sub-folder), so the
-  // folder its names are in; FileMatches how many files matched then, those beyond what the
-  // list can hold too.
+  // the folder its last spec named (on Linux a pattern such as "sub/*.txt" names a sub-folder;
+  // on Windows a "/" in a pattern is refused), so the folder its names are in; FileMatches how
+  // many files matched then, those beyond what the list can hold too.
   virtual ListError SetFileSpec(const std::string& spec) = 0;
   virtual void ClearFiles() = 0;
   virtual std::string FileFolder() const = 0;
