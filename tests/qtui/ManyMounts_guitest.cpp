@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -82,8 +83,11 @@ TEST(ManyMounts, TheWindowOpensUnderAProcessLimitAndOffersThemAll) {
   // Only system calls between fork and exec: everything they need is made above.
   const pid_t child = fork();
   if (child == 0) {
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-      _exit(90);
+    if (unshare(CLONE_NEWNS) != 0) _exit(90);
+    // In a chroot the root folder is not a mount point and cannot be made private.
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      _exit(errno == EINVAL ? 94 : 90);
+    }
     for (const std::string& point : points) {
       if (mount(source.c_str(), point.c_str(), nullptr, MS_BIND, nullptr) != 0) _exit(91);
     }
@@ -98,6 +102,10 @@ TEST(ManyMounts, TheWindowOpensUnderAProcessLimitAndOffersThemAll) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status)) << "the window's process ended by signal " << WTERMSIG(status);
+  if (WEXITSTATUS(status) == 94) {
+    GTEST_SKIP() << "making / private: Invalid argument (the root folder is not a mount point "
+                    "here, as in a chroot)";
+  }
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the window failed (above); 90-93: the mounts or the "
                                         "user could not be set up";
 }
