@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -391,14 +392,20 @@ inline void SortShown(std::vector<std::string>& names, std::size_t limit) {
   std::sort(names.begin(), names.begin() + shown, less);
 }
 
-// One read of the mount table, as a program that lists the drives makes: each mount's folder
-// and its file system's type.
+// One read of the mount table, as a program that lists the drives with their labels makes:
+// each mount's folder and its file system's type, with a device named under /dev resolved
+// (labels are known by the device itself, not by a link to it).
 inline std::vector<std::pair<std::string, std::string>> ReadMountTable() {
   std::vector<std::pair<std::string, std::string>> mounts;
   FILE* table = ::setmntent("/proc/self/mounts", "r");
   if (!table) return mounts;
-  while (const mntent* mount = ::getmntent(table))
+  while (const mntent* mount = ::getmntent(table)) {
+    if (std::strncmp(mount->mnt_fsname, "/dev/", 5) == 0) {
+      char device[PATH_MAX];
+      if (!::realpath(mount->mnt_fsname, device)) device[0] = 0;
+    }
     mounts.emplace_back(mount->mnt_dir, mount->mnt_type);
+  }
   ::endmntent(table);
   return mounts;
 }

@@ -7,17 +7,21 @@
 //   rebuild KIND N      Enter in the pattern box ("*.txt") over N files named KIND
 //                       (order, random, japanese) vs one readdir + match pass
 //   folder-change N     opening a folder of N files vs a bare window of the same controls
-//                       reading the mount table and the folder once and showing the folder
-//                       list, the file list and the drive box as a folder change does
+//                       reading the mount table, the labels and the folder once, opening
+//                       the drive's root and showing the folder list (open folder
+//                       highlighted), the file list and the drive box as a folder change does
 //   subfolders N        opening a folder of N sub-folders vs the same
 //   addall-empty N      "すべて追加" of N listed files into an empty chosen-files list
 //   addall-full N       the same into the list that already holds them all
 //                       (both vs joining the paths, each looked up among the held ones, and
 //                       for what is new one sort, one merge and the rows)
 //   QT_QPA_PLATFORM=offscreen build/bench/browser_bench WORK [KIND] N
+#include <dirent.h>
 #include <strings.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_set>
 
@@ -132,11 +136,34 @@ std::vector<std::string> ChainOf(const bench::fs::path& folder) {
   return chain;
 }
 
+// The drives' labels as the drive box names them: each link in /dev/disk/by-label, resolved.
+std::size_t ReadDeviceLabels() {
+  std::size_t labels = 0;
+  DIR* dir = ::opendir("/dev/disk/by-label");
+  if (!dir) return labels;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;
+    char resolved[PATH_MAX];
+    const std::string link = std::string("/dev/disk/by-label/") + entry->d_name;
+    if (::realpath(link.c_str(), resolved)) ++labels;
+  }
+  ::closedir(dir);
+  return labels;
+}
+
+// Whether a drive's root can be opened, as a folder change checks before it reads.
+bool RootOpens(const std::string& root) {
+  DIR* dir = ::opendir(root.c_str());
+  if (dir) ::closedir(dir);
+  return dir != nullptr;
+}
+
 // `subfolders`: the folder holds sub-folders, shown in the folder list, not files. The floor
 // is a bare window with the same controls at the same places (bench/BareWindow.h) doing what
-// a folder change does: read the mount table for the volume that holds the folder, read the
-// folder once, show the chain and the sub-folders in the folder list and the files in the
-// file list, show the volume in the drive box, and paint.
+// a folder change does: read the mount table and the drives' labels for the volume that holds
+// the folder, check that its root opens, read the folder once, show the chain and the
+// sub-folders in the folder list with the open folder highlighted and the files in the file
+// list, show the volume in the drive box, and paint.
 int Change(bench::WindowWorld& world, const bench::fs::path& folder, std::size_t count,
            bool subfolders) {
   const auto w = world.Start();
@@ -157,14 +184,19 @@ int Change(bench::WindowWorld& world, const bench::fs::path& folder, std::size_t
         volume = m;
       }
     }
+    ReadDeviceLabels();
+    if (!RootOpens(volume)) return;
     bench::FolderRead read = bench::ReadFolder(shown);
     std::vector<std::string> rows = ChainOf(shown);
+    const int openRow = static_cast<int>(rows.size()) - 1;
     const std::size_t chainAndFolders = rows.size() + read.folders.size();
     bench::SortShown(read.folders, read.folders.size());
     bench::SortShown(read.files, quandor::kMaxListEntries);
     rows.insert(rows.end(), std::make_move_iterator(read.folders.begin()),
                 std::make_move_iterator(read.folders.end()));
     bare.folders->Show(std::move(rows), chainAndFolders);
+    bare.folders->view.selectionModel()->select(bare.folders->rows.index(openRow),
+                                                QItemSelectionModel::ClearAndSelect);
     bare.files->Show(std::move(read.files), quandor::kMaxListEntries);
     bare.drives->setCurrentIndex(bare.drives->findText(QString::fromStdString(volume)));
     bench::Settle();
@@ -173,7 +205,7 @@ int Change(bench::WindowWorld& world, const bench::fs::path& folder, std::size_t
   const bench::Step plain{nullptr, [&] { bench::ReadFolder(folder); }};
   const bench::Result r = bench::Compare(bench::Rounds(), program, {floor, plain});
   bench::Report(subfolders ? "folder of sub-folders shown" : "folder change, files", count, r,
-                {"mounts+read+order+3 controls", "one read"});
+                {"mounts+labels+root+read+3 controls", "one read"});
   return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -20,18 +21,60 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kSlice{10};
 constexpr std::chrono::milliseconds kCursorAfter{100};
 
-// One question as its thread leaves it (under Shared::lock).
+// One question as its worker leaves it (under Shared::lock).
 struct Outcome {
   bool done = false;
   bool failed = false;  // it ended with an exception: no answer
 };
 
+// How many workers stay for later questions once they are idle. A folder change asks one
+// question at a time, so one kept worker spares it a thread start; filling the drive list
+// asks a question for every drive at once, and the workers it took beyond these end.
+constexpr int kKeptWorkers = 2;
+
 }  // namespace
 
 struct VolumeWaits::Shared {
+  struct Job {
+    std::string volume;
+    std::function<void()> ask;
+    std::shared_ptr<Outcome> outcome;
+  };
+
   std::mutex lock;
-  std::condition_variable came;
-  std::set<std::string> busy;  // volumes whose question has not come back
+  std::condition_variable came;   // a question came back
+  std::condition_variable asked;  // a question waits for a worker
+  std::set<std::string> busy;     // volumes whose question has not come back
+  std::deque<Job> waiting;        // questions no worker has taken yet
+  int idle = 0;                   // workers waiting for a question
+
+  // Takes questions until none is left and enough other workers are kept.
+  static void Work(const std::shared_ptr<Shared>& shared) {
+    std::unique_lock<std::mutex> held(shared->lock);
+    for (;;) {
+      if (shared->waiting.empty()) {
+        if (shared->idle >= kKeptWorkers) return;
+        ++shared->idle;
+        shared->asked.wait(held, [&] { return !shared->waiting.empty(); });
+        --shared->idle;
+      }
+      Job job = std::move(shared->waiting.front());
+      shared->waiting.pop_front();
+      held.unlock();
+      bool failed = false;
+      try {
+        job.ask();
+      } catch (...) {
+        failed = true;
+      }
+      job.ask = nullptr;  // what the question held goes before the answer is told
+      held.lock();
+      shared->busy.erase(job.volume);
+      job.outcome->done = true;
+      job.outcome->failed = failed;
+      shared->came.notify_all();
+    }
+  }
 };
 
 VolumeWaits::VolumeWaits(Front front, std::chrono::milliseconds bound)
@@ -46,35 +89,28 @@ int VolumeWaits::TimedOut() { return platform::ErrorTimedOut(); }
 
 std::vector<bool> VolumeWaits::Run(std::vector<Question> questions) {
   std::vector<std::shared_ptr<Outcome>> outcomes;
+  std::unique_lock<std::mutex> held(shared_->lock);
   for (Question& question : questions) {
     auto outcome = std::make_shared<Outcome>();
     outcomes.push_back(outcome);
-    {
-      const std::lock_guard<std::mutex> held(shared_->lock);
-      if (!shared_->busy.insert(question.volume).second) {
-        outcome->done = outcome->failed = true;  // still waiting on it: not asked again
-        continue;
-      }
+    if (!shared_->busy.insert(question.volume).second) {
+      outcome->done = outcome->failed = true;  // still waiting on it: not asked again
+      continue;
+    }
+    const bool workerFree = static_cast<std::size_t>(shared_->idle) > shared_->waiting.size();
+    shared_->waiting.push_back({question.volume, std::move(question.ask), outcome});
+    if (workerFree) {
+      shared_->asked.notify_one();
+      continue;
     }
     try {
-      std::thread([shared = shared_, volume = question.volume, ask = std::move(question.ask),
-                   outcome] {
-        bool failed = false;
-        try {
-          ask();
-        } catch (...) {
-          failed = true;
-        }
-        const std::lock_guard<std::mutex> held(shared->lock);
-        shared->busy.erase(volume);
-        outcome->done = true;
-        outcome->failed = failed;
-        shared->came.notify_all();
-      }).detach();
+      // Started under the lock, so no worker takes the question before it is known whether
+      // a worker could be had for it.
+      std::thread(Shared::Work, shared_).detach();
     } catch (const std::system_error&) {
       // No thread to be had (a process limit): the volume could not be asked, as one that
       // did not answer.
-      const std::lock_guard<std::mutex> held(shared_->lock);
+      shared_->waiting.pop_back();
       shared_->busy.erase(question.volume);
       outcome->done = outcome->failed = true;
     }
@@ -89,7 +125,6 @@ std::vector<bool> VolumeWaits::Run(std::vector<Question> questions) {
   const Clock::time_point start = Clock::now();
   const Clock::time_point deadline = start + bound_;
   bool showing = false;
-  std::unique_lock<std::mutex> held(shared_->lock);
   while (!allDone()) {
     const Clock::time_point now = Clock::now();
     if (now >= deadline) break;

@@ -1,11 +1,13 @@
 #pragma once
 // SPDX-License-Identifier: MIT
 // Where the browser asks a volume something that may wait (reading a folder, opening it,
-// asking a drive's kind or label): the question runs on a thread of its own while the
+// asking a drive's kind or label): the question runs on a worker thread while the
 // window's thread lets the window repaint, and the window waits for the answer no longer
 // than a bound. Past it the question counts as unanswered: the caller fails as a volume that
 // timed out. A volume whose question has not come back is not asked again until it does (its
 // later questions fail at once), so a dead server holds one thread, not one for every move.
+// A worker that has answered waits for the next question, so a move costs no thread start;
+// a question that finds no idle worker gets a new one, and a few idle workers are kept.
 //
 // The caller's thread sees one answer at a time, in the order it asks, so the handlers nest
 // as they always do; what the window does meanwhile is only what the front-end's settle lets
@@ -80,7 +82,7 @@ class VolumeWaits {
     std::string volume;
     std::function<void()> ask;
   };
-  // Runs each question on a thread of its own; true for each that came back in time.
+  // Hands each question to an idle worker or a new one; true for each that came back in time.
   std::vector<bool> Run(std::vector<Question> questions);
   static int TimedOut();
 

@@ -89,6 +89,37 @@ TEST(VolumeWaitsTest, AVolumeThatDidNotAnswerIsNotAskedAgainUntilItAnswers) {
   EXPECT_EQ(*asked, 2);
 }
 
+// Questions asked one after another are answered by the worker that answered the last one,
+// so a move starts no thread; questions asked together each have a worker of their own, so
+// they run at once (each here waits until all have begun).
+TEST(VolumeWaitsTest, AWorkerAnswersQuestionAfterQuestionAndQuestionsAskedTogetherRunAtOnce) {
+  VolumeWaits waits({}, std::chrono::seconds(30));
+  int error = 0;
+  // How many questions the thread that answers has answered, this one included.
+  const auto answeredHere = [] {
+    thread_local int answered = 0;
+    return ++answered;
+  };
+  std::optional<int> last;
+  for (int i = 0; i < 20; ++i) last = waits.Ask<int>(i % 2 ? "/" : "/home", answeredHere, error);
+  EXPECT_EQ(last, 20);
+  EXPECT_EQ(answeredHere(), 1);  // not this thread
+
+  constexpr int kTogether = 6;
+  auto begun = std::make_shared<std::atomic<int>>(0);
+  std::vector<std::pair<std::string, std::function<bool()>>> questions;
+  for (int i = 0; i < kTogether; ++i) {
+    questions.emplace_back("/media/" + std::to_string(i), [begun] {
+      ++*begun;
+      while (*begun < kTogether) std::this_thread::yield();
+      return true;
+    });
+  }
+  for (const std::optional<bool>& answer : waits.AskEach<bool>(std::move(questions))) {
+    EXPECT_EQ(answer, true);
+  }
+}
+
 // A question that ends in an exception is no answer; the program goes on.
 TEST(VolumeWaitsTest, AQuestionThatThrowsIsNoAnswer) {
   VolumeWaits waits;

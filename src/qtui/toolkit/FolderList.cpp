@@ -44,6 +44,11 @@ FolderList::FolderList(VolumeSource& volumes, QWidget* parent)
   setModel(model_);
   setItemDelegate(new IndentDelegate(this));
   setUniformItemSizes(true);
+  // A name wider than the list is cut short with "…", its full path in the row's tip, as the
+  // Windows folder list cuts it: a scroll bar that came and went with the width of the open
+  // folder's name would move every row up and down between two folders.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTextElideMode(Qt::ElideRight);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   focus_ = new ListFocus(this);
