@@ -2,6 +2,7 @@
 #include "browser/FileUrl.h"
 
 #include "browser/PathRules.h"
+#include "platform/HexDigits.h"
 
 namespace quandor {
 namespace {
@@ -15,21 +16,15 @@ bool SameAscii(std::string_view a, std::string_view b) {
   return true;
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // "%" and two hex digits is that byte; any other "%" stands for itself.
 std::string PercentDecoded(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-        HexValue(text[i + 2]) >= 0) {
-      out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+    const int high = i + 2 < text.size() ? platform::HexDigitValue(text[i + 1]) : -1;
+    const int low = i + 2 < text.size() ? platform::HexDigitValue(text[i + 2]) : -1;
+    if (text[i] == '%' && high >= 0 && low >= 0) {
+      out += static_cast<char>(high * 16 + low);
       i += 2;
     } else {
       out += text[i];

@@ -8,12 +8,9 @@
 #include "browser/PathSpec.h"
 #include "platform/Paths.h"
 #include "platform/SystemText.h"
+#include "support/FileProbe.h"
 #include "support/ScriptedVolumes.h"
 #include "support/TempDir.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace quandor {
 namespace {
@@ -22,22 +19,12 @@ using test::TempDir;
 
 bool OnWindows() { return platform::NativePathStyle() == platform::PathStyle::Windows; }
 
-// Marks a file hidden the system's way: a leading dot on Linux, the attribute on Windows.
-std::string WriteHidden(const TempDir& dir, const std::string& name) {
-  if (!OnWindows()) return dir.Write("." + name);
-  const std::string path = dir.Write(name);
-#ifdef _WIN32
-  SetFileAttributesW(test::FromUtf8(path).c_str(), FILE_ATTRIBUTE_HIDDEN);
-#endif
-  return path;
-}
-
 TEST(ListFilesForSpecTest, ListsMatchingFilesSortedWithoutFoldersOrHiddenFiles) {
   TempDir dir;
   for (const char* name : {"b.txt", "A.TXT", "c.doc", "a1.txt", "noext", "sub.txt/inner.txt"}) {
     dir.Write(name);
   }
-  WriteHidden(dir, "secret.txt");
+  test::MarkHidden(dir.Write(".secret.txt"));
   const FileListing listing = ListFilesForSpec(GuardedJoin(dir.str(), "*.txt"));
   ASSERT_FALSE(listing.error) << listing.error.text;
   EXPECT_EQ(listing.names, (std::vector<std::string>{"A.TXT", "a1.txt", "b.txt"}));

@@ -40,12 +40,7 @@ std::int64_t UtcSeconds(const platform::SystemTime& local) {
 
 class LongPathTest : public testing::Test {
  protected:
-  std::unique_ptr<winui::frmQuandorMain> Open() {
-    auto w = std::make_unique<winui::frmQuandorMain>(t_.env, t_.state);
-    w->ShowCentred();
-    test::Settle();
-    return w;
-  }
+  std::unique_ptr<winui::frmQuandorMain> Open() { return t_.OpenMainWindow(); }
   void Stamp(winui::frmQuandorMain& w) {
     const char* texts[] = {"2001", "2", "3", "9", "05", "07"};
     for (std::size_t i = 0; i < 6; ++i) {

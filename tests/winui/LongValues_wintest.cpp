@@ -21,12 +21,7 @@ namespace {
 
 class LongValueTest : public testing::Test {
  protected:
-  std::unique_ptr<winui::frmQuandorMain> Open() {
-    auto w = std::make_unique<winui::frmQuandorMain>(t_.env, t_.state);
-    w->ShowCentred();
-    test::Settle();
-    return w;
-  }
+  std::unique_ptr<winui::frmQuandorMain> Open() { return t_.OpenMainWindow(); }
   test::WinEnvironment t_;
 };
 

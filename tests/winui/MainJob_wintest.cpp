@@ -33,12 +33,7 @@ class MainJobTest : public testing::Test {
       t_.root.Write(std::string("current/work/") + name);
     }
   }
-  std::unique_ptr<frmQuandorMain> Open() {
-    auto w = std::make_unique<frmQuandorMain>(t_.env, t_.state);
-    w->ShowCentred();
-    test::Settle();
-    return w;
-  }
+  std::unique_ptr<winui::frmQuandorMain> Open() { return t_.OpenMainWindow(); }
   // A notification as the control sends it to the window.
   static void Notify(const winui::Control& control, int code) {
     SendMessageW(GetParent(control.hwnd()), WM_COMMAND, MAKEWPARAM(control.id(), code),

@@ -35,9 +35,7 @@ TEST(StoppedShare, TheStartAndAFolderChangeAnswerAndChoosingTheShareFailsWithThe
   winui::Win32Volumes volumes(waits);
   t.env.volumes = &volumes;
 
-  auto w = std::make_unique<winui::frmQuandorMain>(t.env, t.state);
-  w->ShowCentred();
-  test::Settle();
+  auto w = t.OpenMainWindow();
   ASSERT_EQ(w->Dir1->Path(), t.currentDir);
   const std::vector<std::string> roots = w->Drive1->Roots();
   const auto at = std::find(roots.begin(), roots.end(), share);

@@ -7,9 +7,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "winui/frmQuandorMain.h"
 #include "winui/toolkit/MessageLoop.h"
 
 namespace quandor::test {
+
+std::unique_ptr<winui::frmQuandorMain> WinEnvironment::OpenMainWindow() {
+  auto w = std::make_unique<winui::frmQuandorMain>(env, state);
+  w->ShowCentred();
+  Settle();
+  return w;
+}
 
 void Settle() { winui::Settle(); }
 

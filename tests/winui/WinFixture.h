@@ -8,17 +8,24 @@
 #include <shellapi.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "support/GuiEnvironment.h"
 #include "winui/toolkit/Window.h"
 
+namespace quandor::winui {
+class frmQuandorMain;
+}
+
 namespace quandor::test {
 
 // The window tests' environment, and where its settings file lives.
 struct WinEnvironment : GuiEnvironment {
   std::string IniPath() const { return settingsDir + "\\Quandor.Ini"; }
+  // The main window in this environment, shown centred as at a start, once it has settled.
+  std::unique_ptr<winui::frmQuandorMain> OpenMainWindow();
 };
 
 // Clicks a button (BM_CLICK: the button's own press and release) and settles.

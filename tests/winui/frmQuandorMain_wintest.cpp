@@ -21,12 +21,7 @@ const ShownBox kCloseQuestion{"プログラムを終了します\rよろしい�
 
 class MainWindowTest : public testing::Test {
  protected:
-  std::unique_ptr<frmQuandorMain> Open() {
-    auto w = std::make_unique<frmQuandorMain>(t_.env, t_.state);
-    w->ShowCentred();
-    test::Settle();
-    return w;
-  }
+  std::unique_ptr<winui::frmQuandorMain> Open() { return t_.OpenMainWindow(); }
   test::WinEnvironment t_;
 };
 

@@ -3,17 +3,12 @@
 
 #include <vector>
 
+#include "platform/HexDigits.h"
+
 namespace platform::posix {
 namespace {
 
 bool IsOctal(char c) { return c >= '0' && c <= '7'; }
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // The kernel writes a backslash and three octal digits for each byte it escapes; anything
 // else is the byte itself.
@@ -53,8 +48,8 @@ std::string DecodeLabel(std::string_view name) {
   label.reserve(name.size());
   for (std::size_t i = 0; i < name.size(); ++i) {
     if (name[i] == '\\' && i + 3 < name.size() && name[i + 1] == 'x') {
-      const int high = HexValue(name[i + 2]);
-      const int low = HexValue(name[i + 3]);
+      const int high = HexDigitValue(name[i + 2]);
+      const int low = HexDigitValue(name[i + 3]);
       if (high >= 0 && low >= 0) {
         label += static_cast<char>((high << 4) | low);
         i += 3;
