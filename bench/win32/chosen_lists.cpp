@@ -4,17 +4,21 @@
 //   add N      "一覧に追加  >" of 1,000 files marked in the file list (spread over its N
 //              files at random) into a chosen-files list holding the other N - 1,000
 //   remove N   "<  一覧から削除" of one entry in the middle of a full list of N
-// The floor is a bare window beside the program's with two bare LISTBOXes of the program's
-// lists' styles, sizes and font, the file list holding the same names with the same rows
-// marked. It keeps the same joined paths (UTF-16, as the control takes them) sorted, and a
-// set of them across changes as the duplicate test needs. An add reads the marks, joins each
-// name to the folder, keeps those the set does not hold, sorts them, finds each one's place,
-// puts them in by LB_INSERTSTRING at their places and clears the file list's marks; a
-// removal reads the mark, drops the entry by LB_DELETESTRING and clears the list's marks.
-// Both turn the list's redraw off while its rows change and repaint it whole after, and
-// keep the list's horizontal extent at its widest entry, measuring (one device context for a
-// change) only the entries that come or go and tallying the widths, as the program does. Between rounds, untimed, each list is brought back row by row (the added
-// rows deleted, the removed row inserted again), so both list boxes keep their storage alike.
+// The floor is a bare window beside the program's, of its frame and size, with a bare control
+// of the same system class, style and place for each of its controls, the file list and the
+// chosen-files list being bare LISTBOXes of the program's lists' styles (both scroll bars),
+// sizes and font, the file list holding the same names with the same rows marked. (Under Wine
+// a list whose scroll bar comes or goes costs more the more controls stand beside it.) It
+// keeps the same joined paths (UTF-16, as the control takes them) sorted, and a set of them
+// across changes as the duplicate test needs. An add reads the marks, joins each name to the
+// folder, keeps those the set does not hold, sorts them, finds each one's place, puts them in
+// by LB_INSERTSTRING at their places and clears the file list's marks; a removal reads the
+// mark, drops the entry by LB_DELETESTRING and clears the list's marks. Both turn the list's
+// redraw off while its rows change and repaint it whole after, and keep the list's horizontal
+// extent at its widest entry, measuring (one device context for a change) only the entries
+// that come or go and tallying the widths, as the program does. Between rounds, untimed, each
+// list is brought back row by row (the added rows deleted, the removed row inserted again, the
+// extent kept), so both list boxes keep their storage alike.
 // The floor neither folds case for the order nor keeps an origin per entry: the program does
 // both.
 //   chosen_lists.exe add|remove N [ROUNDS]   (in the folder that holds files-N, made if missing)
@@ -109,22 +113,36 @@ fs::path FileFolder(std::size_t count) {
   return folder;
 }
 
-// The floor's lists: a bare window holding a LISTBOX like each of the program's lists.
+// The floor's window: a bare window of the main window's frame and size, holding a bare
+// control of the same system class, style and place for each of the main window's controls
+// (so a list whose frame changes has as many neighbours as the program's), the two lists being
+// LISTBOXes like the program's file list and chosen-files list.
 class FloorWindow {
  public:
-  FloorWindow(const quandor::winui::Control& files, const quandor::winui::Control& chosen, int left) {
+  FloorWindow(HWND main, const quandor::winui::Control& files,
+              const quandor::winui::Control& chosen, int left) {
     WNDCLASSW wc{};
     wc.lpfnWndProc = DefWindowProcW;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = L"ChosenFloor";
     RegisterClassW(&wc);
-    RECT a = PlaceOf(files.hwnd()), b = PlaceOf(chosen.hwnd());
-    window_ = CreateWindowExW(0, L"ChosenFloor", L"Floor", WS_POPUP | WS_VISIBLE, left, 0,
-                              std::max(a.right, b.right) + 8, std::max(a.bottom, b.bottom) + 8,
-                              nullptr, nullptr, wc.hInstance, nullptr);
-    files_ = Like(files.hwnd(), a);
-    list_ = Like(chosen.hwnd(), b);
+    RECT frame{};
+    GetWindowRect(main, &frame);
+    const auto style = static_cast<DWORD>(GetWindowLongW(main, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongW(main, GWL_EXSTYLE));
+    window_ = CreateWindowExW(exStyle, L"ChosenFloor", L"Floor", style | WS_VISIBLE, left, 0,
+                              frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                              nullptr, wc.hInstance, nullptr);
+    for (HWND child = GetWindow(main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (child == files.hwnd()) {
+        files_ = Like(child, PlaceOf(child));
+      } else if (child == chosen.hwnd()) {
+        list_ = Like(child, PlaceOf(child));
+      } else {
+        Bare(child);
+      }
+    }
   }
   ~FloorWindow() { DestroyWindow(window_); }
   HWND files() const { return files_; }
@@ -137,8 +155,28 @@ class FloorWindow {
     MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
     return r;
   }
+  // A control of the child's system class (STATIC for a class of the program's own) with its
+  // style, text and place.
+  void Bare(HWND child) {
+    wchar_t name[64] = L"";
+    GetClassNameW(child, name, 64);
+    WNDCLASSW system{};
+    const wchar_t* windowClass = GetClassInfoW(nullptr, name, &system) ? name : L"STATIC";
+    wchar_t text[256] = L"";
+    GetWindowTextW(child, text, 256);
+    const RECT r = PlaceOf(child);
+    HWND bare = CreateWindowExW(static_cast<DWORD>(GetWindowLongW(child, GWL_EXSTYLE)),
+                                windowClass, text,
+                                static_cast<DWORD>(GetWindowLongW(child, GWL_STYLE)), r.left,
+                                r.top, r.right - r.left, r.bottom - r.top, window_, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    if (bare) SendMessageW(bare, WM_SETFONT, SendMessageW(child, WM_GETFONT, 0, 0), FALSE);
+  }
   HWND Like(HWND control, const RECT& r) {
-    const auto style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
+    // The style as the program creates its lists: both scroll bars, which GWL_STYLE reports
+    // only while they show, and a list box made without one never shows it.
+    const auto style =
+        static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE)) | WS_VSCROLL | WS_HSCROLL;
     const auto exStyle = static_cast<DWORD>(GetWindowLongW(control, GWL_EXSTYLE));
     HWND list = CreateWindowExW(exStyle, L"LISTBOX", L"", style, r.left, r.top, r.right - r.left,
                                 r.bottom - r.top, window_, nullptr, GetModuleHandleW(nullptr),
@@ -296,7 +334,7 @@ int Run(const std::string& work, std::size_t count, int rounds) {
     }
   }
 
-  FloorWindow floorWindow(*w->File1, *w->lstFileList, frame.right - frame.left + 8);
+  FloorWindow floorWindow(w->hwnd(), *w->File1, *w->lstFileList, frame.right - frame.left + 8);
   HWND bareFiles = floorWindow.files(), bareList = floorWindow.list();
   Fill(bareFiles, names);
   const std::wstring folderWide =
@@ -350,8 +388,11 @@ int Run(const std::string& work, std::size_t count, int rounds) {
                  widths.Tally(-1, [&](const auto& measure) {
                    for (WPARAM row : floorRows) measure(held.texts[row]);
                  });
-                 const RedrawAfter quiet(bareList);
-                 for (WPARAM row : floorRows) SendMessageW(bareList, LB_DELETESTRING, row, 0);
+                 {
+                   const RedrawAfter quiet(bareList);
+                   for (WPARAM row : floorRows) SendMessageW(bareList, LB_DELETESTRING, row, 0);
+                 }
+                 widths.Show();  // as the program's list, which an emptied list leaves at none
                  held.texts.reserve(n);  // as the program's list keeps its room
                  held = without;
                }
