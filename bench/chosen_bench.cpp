@@ -14,7 +14,10 @@
 //   rows in runs       the least model (the texts in a vector, one merge into it) telling its
 //                      view of each run of new rows, or of the removed row
 //   QStringListModel   Qt's own model, insertRows and setData for each run, removeRows
-// Neither floor folds case for the order or keeps an origin per entry: the program does both.
+// Both floors keep the texts in the order the list shows them (case ignored, as the program's
+// list orders its entries); neither keeps an origin per entry, which the program does.
+#include <strings.h>
+
 #include <QListView>
 #include <QStringListModel>
 #include <algorithm>
@@ -30,6 +33,12 @@
 namespace {
 
 using Texts = std::vector<std::string>;
+
+// The list's order: case ignored, then byte order among texts that differ only in case.
+bool Before(const std::string& a, const std::string& b) {
+  const int folded = ::strcasecmp(a.c_str(), b.c_str());
+  return folded != 0 ? folded < 0 : a < b;
+}
 
 // The least list model: texts in a vector; a change of many rows is one pass over it, and
 // the view is told of each run in turn.
@@ -49,12 +58,12 @@ class RunRows : public QAbstractListModel {
     shown_ = texts_.size();
     endResetModel();
   }
-  // Merges sorted new texts in (byte order), from the end, in place.
+  // Merges sorted new texts in (the list's order), from the end, in place.
   void Merge(Texts added) {
     std::vector<std::pair<std::size_t, std::size_t>> runs;  // row, count
     std::size_t old = 0;
     for (std::size_t j = 0; j < added.size(); ++j) {
-      while (old < texts_.size() && texts_[old] <= added[j]) ++old;
+      while (old < texts_.size() && !Before(added[j], texts_[old])) ++old;
       if (!runs.empty() && runs.back().first + runs.back().second == old + j) {
         ++runs.back().second;
       } else {
@@ -141,7 +150,7 @@ Texts NewPaths(const std::string& folder, const Texts& names, const std::vector<
     std::string path = folder + "/" + names[row];
     if (set.insert(path).second) added.push_back(std::move(path));
   }
-  std::sort(added.begin(), added.end());
+  std::sort(added.begin(), added.end(), Before);
   return added;
 }
 
@@ -176,10 +185,10 @@ int Run(const std::string& work, std::size_t count) {
     for (std::size_t row : rows) w->File1->setRowSelected(static_cast<int>(row), true);
   };
 
-  // Every floor's texts as the program holds them: sorted byte-wise, the same paths.
+  // Every floor's texts as the program holds them: the same paths in the list's order.
   Texts all;
   for (const std::string& name : listed) all.push_back(base + "/" + name);
-  std::sort(all.begin(), all.end());
+  std::sort(all.begin(), all.end(), Before);
   Held full{all, std::unordered_set<std::string>(all.begin(), all.end())};
   Held without = full;
   for (std::size_t row : added) without.set.erase(base + "/" + listed[row]);
@@ -244,10 +253,10 @@ int Run(const std::string& work, std::size_t count) {
                  // Each run of new rows: its place among the rows there, then its texts.
                  std::size_t old = 0, j = 0;
                  while (j < paths.size()) {
-                   while (old < qt.texts.size() && qt.texts[old] <= paths[j]) ++old;
+                   while (old < qt.texts.size() && !Before(paths[j], qt.texts[old])) ++old;
                    std::size_t end = j + 1;
                    while (end < paths.size() &&
-                          (old == qt.texts.size() || paths[end] < qt.texts[old])) {
+                          (old == qt.texts.size() || Before(paths[end], qt.texts[old]))) {
                      ++end;
                    }
                    const int row = static_cast<int>(old + j);
@@ -262,7 +271,7 @@ int Run(const std::string& work, std::size_t count) {
                  merged.reserve(qt.texts.size() + paths.size());
                  std::merge(std::make_move_iterator(qt.texts.begin()),
                             std::make_move_iterator(qt.texts.end()), paths.begin(), paths.end(),
-                            std::back_inserter(merged));
+                            std::back_inserter(merged), Before);
                  qt.texts = std::move(merged);
                  bareFiles.view.clearSelection();
                  bench::Settle();
