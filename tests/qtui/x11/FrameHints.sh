@@ -25,6 +25,11 @@ mkdir -p "$work/home/.config/Quandor" "$work/data"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work"
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
+# A window mapped before openbox has taken the screen stays unmanaged: wait for its mark.
+for _ in $(seq 300); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
 cd "$work/data" || exit 1
 QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
 app_pid=$!
