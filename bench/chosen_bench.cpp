@@ -14,13 +14,16 @@
 //   rows in runs       the least model (the texts in a vector, one merge into it) telling its
 //                      view of each run of new rows, or of the removed row
 //   QStringListModel   Qt's own model, insertRows and setData for each run, removeRows
-// Both floors keep the texts in the order the list shows them (case ignored, as the program's
-// list orders its entries); neither keeps an origin per entry, which the program does.
+// Both floors keep the texts in the order the list shows them (case ignored by ASCII
+// strcasecmp, where the program folds every script's capitals); "rows in runs" also keeps an
+// origin beside each entry, as the program does.
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <QListView>
 #include <QStringListModel>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <unordered_set>
@@ -40,8 +43,15 @@ bool Before(const std::string& a, const std::string& b) {
   return folded != 0 ? folded < 0 : a < b;
 }
 
-// The least list model: texts in a vector; a change of many rows is one pass over it, and
-// the view is told of each run in turn.
+// What a list that stamps its entries safely keeps beside each one: whether the name was a
+// link and which folder it was in (device, inode, birth time).
+struct Origin {
+  bool link = false;
+  std::uint64_t device = 0, inode = 0, birth = 0;
+};
+
+// The least list model: texts in a vector, each with its origin; a change of many rows is
+// one pass over them, and the view is told of each run in turn.
 class RunRows : public QAbstractListModel {
  public:
   int rowCount(const QModelIndex& parent = QModelIndex()) const override {
@@ -55,11 +65,13 @@ class RunRows : public QAbstractListModel {
   void Reset(Texts texts) {
     beginResetModel();
     texts_ = std::move(texts);
+    origins_.assign(texts_.size(), Origin{});
     shown_ = texts_.size();
     endResetModel();
   }
-  // Merges sorted new texts in (the list's order), from the end, in place.
-  void Merge(Texts added) {
+  // Merges sorted new texts in (the list's order), with the origin of the folder they were
+  // read in, from the end, in place.
+  void Merge(Texts added, const Origin& origin) {
     std::vector<std::pair<std::size_t, std::size_t>> runs;  // row, count
     std::size_t old = 0;
     for (std::size_t j = 0; j < added.size(); ++j) {
@@ -77,12 +89,15 @@ class RunRows : public QAbstractListModel {
         merged = true;
         std::size_t oldLeft = texts_.size(), newLeft = added.size(), end = oldLeft + newLeft;
         texts_.resize(end);
+        origins_.resize(end);
         for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
           for (std::size_t at = end; at > run->first + run->second;) {
             texts_[--at] = std::move(texts_[--oldLeft]);
+            origins_[at] = origins_[oldLeft];
           }
           for (std::size_t at = run->first + run->second; at > run->first;) {
             texts_[--at] = std::move(added[--newLeft]);
+            origins_[at] = origin;
           }
           end = run->first;
         }
@@ -94,6 +109,7 @@ class RunRows : public QAbstractListModel {
   void RemoveRow(std::size_t row) {
     beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
     texts_.erase(texts_.begin() + static_cast<std::ptrdiff_t>(row));
+    origins_.erase(origins_.begin() + static_cast<std::ptrdiff_t>(row));
     --shown_;
     endRemoveRows();
   }
@@ -101,6 +117,7 @@ class RunRows : public QAbstractListModel {
 
  private:
   Texts texts_;
+  std::vector<Origin> origins_;
   std::size_t shown_ = 0;
 };
 
@@ -164,6 +181,15 @@ int Run(const std::string& work, std::size_t count) {
   const Texts listed = w->File1->entries();  // the program's order
   const std::size_t n = listed.size();
   const std::string base = folder.string();
+  // The folder the files were read in, as the file list's reading names it.
+  Origin folderOrigin;
+  {
+    struct stat facts {};
+    if (::stat(base.c_str(), &facts) == 0) {
+      folderOrigin.device = facts.st_dev;
+      folderOrigin.inode = facts.st_ino;
+    }
+  }
   // The files added: 1,000 rows spread over the list at random (all of them at 1k). Rows at
   // one fixed stride would make Qt's hash of model indexes (row << 4) collide, and the file
   // list's marks would cost more to clear than the whole add.
@@ -238,7 +264,7 @@ int Run(const std::string& work, std::size_t count) {
                    bench::Settle();
                  },
                  [&] {
-                   leanRows.Merge(NewPaths(base, listed, added, lean.set));
+                   leanRows.Merge(NewPaths(base, listed, added, lean.set), folderOrigin);
                    bareFiles.view.clearSelection();
                    bench::Settle();
                  }};
