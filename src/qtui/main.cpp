@@ -6,14 +6,17 @@
 #include <QDir>
 #include <QMessageBox>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "common/DesignTable.h"
 #include "common/MessageBox.h"
 #include "common/SharedState.h"
 #include "mainwindow/SystemEnvironment.h"
 #include "qtui/frmQuandorMain.h"
+#include "qtui/toolkit/PlatformChoice.h"
 #include "qtui/toolkit/ProcessLauncher.h"
 #include "qtui/toolkit/ProgramFont.h"
 #include "qtui/toolkit/QtMessageBox.h"
@@ -59,7 +62,16 @@ void Tell(const std::string& what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // X11 before Wayland unless the user names a platform: there the window manager draws the
+  // frame the fixed windows ask for (see PlatformChoice.h). Given as an argument, not in the
+  // environment, so the programs this one starts choose for themselves.
+  std::vector<std::string> arguments = quandor::qtui::WithPreferredPlatform(
+      std::getenv("QT_QPA_PLATFORM"), std::vector<std::string>(argv, argv + argc));
+  std::vector<char*> qtArguments;
+  for (std::string& argument : arguments) qtArguments.push_back(argument.data());
+  qtArguments.push_back(nullptr);
+  int qtCount = static_cast<int>(arguments.size());
+  QApplication app(qtCount, qtArguments.data());
   try {
     return Run(app);
   } catch (const std::exception& failure) {
