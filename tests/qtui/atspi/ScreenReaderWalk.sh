@@ -52,15 +52,9 @@ mount -t tmpfs -o size=4m,mode=755 quandor-walk "$WORK/drive" || {
 data="$WORK/drive/data"
 mkdir -p "$data/sub" "$WORK/home/.config/Quandor"
 touch "$data/a.txt" "$data/b.txt" "$data/c.log"
-{
-  printf '[Function Key]\r\n'
-  for i in $(seq 12); do
-    value=""
-    [ "$i" = 3 ] && value="$data/*.txt"
-    printf 'F%s=%s\r\n' "$i" "$value"
-  done
-  printf '[File]\r\nMakeLogFile=0\r\nLastPath=%s/*.*\r\n' "$data"
-} >"$WORK/home/.config/Quandor/Quandor.Ini"
+# shellcheck source=tests/qtui/atspi/Settings.sh
+source "$here/Settings.sh"
+write_settings "$WORK/home/.config/Quandor/Quandor.Ini" "$data"
 cd "$data" || exit 1
 HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_RUNTIME_DIR="$WORK/home" \
   PYTHONDONTWRITEBYTECODE=1 dbus-run-session -- "$python" "$here/ScreenReaderWalk.py" "$program" "$mode" "$WORK" \

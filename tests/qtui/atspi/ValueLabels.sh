@@ -22,15 +22,9 @@ if [ "${QUANDOR_ATSPI_INSIDE:-}" != 1 ]; then
   trap 'kill "${xvfb_pid:-}" 2>/dev/null; [ -z "${QUANDOR_ATSPI_KEEP:-}" ] && rm -rf "$work"' EXIT
   start_virtual_screen || exit 1
   mkdir -p "$work/cfg/Quandor" "$work/data"
-  {
-    printf '[Function Key]\r\n'
-    for i in $(seq 12); do
-      value=""
-      [ "$i" = 3 ] && value="$work/data/*.txt"
-      printf 'F%s=%s\r\n' "$i" "$value"
-    done
-    printf '[File]\r\nMakeLogFile=0\r\nLastPath=%s/*.*\r\n' "$work/data"
-  } >"$work/cfg/Quandor/Quandor.Ini"
+  # shellcheck source=tests/qtui/atspi/Settings.sh
+  source "$(dirname "$0")/Settings.sh"
+  write_settings "$work/cfg/Quandor/Quandor.Ini" "$work/data"
   QUANDOR_ATSPI_INSIDE=1 WORK="$work" HOME="$work" \
     XDG_CONFIG_HOME="$work/cfg" XDG_RUNTIME_DIR="$work" \
     dbus-run-session -- "$0" "$program" 2>/dev/null

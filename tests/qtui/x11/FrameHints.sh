@@ -61,33 +61,22 @@ wait_active() {
   return 1
 }
 
-# The Motif hints: flags, functions, decorations (the MWM_* bits of Motif's MwmUtil.h).
-readonly MWM_HINTS_FUNCTIONS=0x1 MWM_HINTS_DECORATIONS=0x2
-readonly MWM_FUNC_ALL=0x1 MWM_FUNC_RESIZE=0x2 MWM_FUNC_MOVE=0x4 MWM_FUNC_MINIMIZE=0x8
-readonly MWM_FUNC_MAXIMIZE=0x10 MWM_FUNC_CLOSE=0x20
-readonly MWM_DECOR_ALL=0x1 MWM_DECOR_TITLE=0x8 MWM_DECOR_MENU=0x10 MWM_DECOR_MINIMIZE=0x20
-readonly MWM_DECOR_MAXIMIZE=0x40
+# shellcheck source=tests/qtui/x11/MotifHints.sh
+source "$(dirname "$0")/MotifHints.sh"
 
 # check_frame NAME WINDOW: the hints every fixed window sends.
 check_frame() {
-  local name="$1" id="$2" motif flags functions decorations sizes
-  motif="$(xprop -id "$id" -notype _MOTIF_WM_HINTS | sed -n 's/^_MOTIF_WM_HINTS = //p')"
-  IFS=', ' read -r flags functions decorations _ <<<"$motif"
-  if [ -z "${decorations:-}" ]; then
+  local name="$1" id="$2" sizes
+  read_motif "$id"
+  if [ -z "${motif_decorations:-}" ]; then
     fail "$name: no _MOTIF_WM_HINTS"
     return
   fi
   echo "$name: _MOTIF_WM_HINTS = $motif"
-  ((flags & MWM_HINTS_FUNCTIONS)) || fail "$name: the Motif hints name no functions"
-  ((flags & MWM_HINTS_DECORATIONS)) || fail "$name: the Motif hints name no decorations"
-  ((functions & (MWM_FUNC_ALL | MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE))) &&
-    fail "$name: offers minimising or maximising (functions $functions)"
-  ((functions & MWM_FUNC_CLOSE)) || fail "$name: cannot be closed (functions $functions)"
-  ((functions & MWM_FUNC_MOVE)) || fail "$name: cannot be moved (functions $functions)"
-  ((decorations & (MWM_DECOR_ALL | MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE))) &&
-    fail "$name: asks for a minimise or maximise box (decorations $decorations)"
-  ((decorations & MWM_DECOR_TITLE)) || fail "$name: asks for no title bar"
-  ((decorations & MWM_DECOR_MENU)) || fail "$name: asks for no window menu"
+  check_fixed_motif "$name"
+  ((motif_functions & MWM_FUNC_MOVE)) || fail "$name: cannot be moved (functions $motif_functions)"
+  ((motif_decorations & MWM_DECOR_TITLE)) || fail "$name: asks for no title bar"
+  ((motif_decorations & MWM_DECOR_MENU)) || fail "$name: asks for no window menu"
   sizes="$(xprop -id "$id" WM_NORMAL_HINTS |
     sed -n 's/.*program specified \(minimum\|maximum\) size: \([0-9]*\) by \([0-9]*\).*/\2x\3/p')"
   echo "$name: minimum and maximum size:" $sizes

@@ -44,6 +44,8 @@ echo "weston: Wayland display $WAYLAND_DISPLAY, XWayland display $DISPLAY"
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# shellcheck source=tests/qtui/x11/MotifHints.sh
+source "$(dirname "$0")/MotifHints.sh"
 
 # x11_window: the program's main window on XWayland's display (empty when there is none).
 x11_window() { xdotool search --name "^${title}\$" 2>/dev/null | head -1; }
@@ -80,17 +82,12 @@ if [ -z "$main" ]; then
   sed 's/^/  program: /' "$work/app.log" | head -20
 else
   echo "no platform named: the main window is X11 window $main"
-  motif="$(xprop -id "$main" -notype _MOTIF_WM_HINTS | sed -n 's/^_MOTIF_WM_HINTS = //p')"
+  read_motif "$main"
   echo "  _MOTIF_WM_HINTS = $motif"
-  IFS=', ' read -r flags functions decorations _ <<<"$motif"
-  # The Motif bits: functions ALL 0x1, MINIMIZE 0x8, MAXIMIZE 0x10, CLOSE 0x20; decorations
-  # ALL 0x1, MINIMIZE 0x20, MAXIMIZE 0x40; flags FUNCTIONS 0x1, DECORATIONS 0x2.
-  if [ -z "${decorations:-}" ] || (((flags & 0x3) != 0x3)); then
+  if [ -z "${motif_decorations:-}" ]; then
     fail "the main window sends no Motif functions and decorations ($motif)"
   else
-    ((functions & (0x1 | 0x8 | 0x10))) && fail "offers minimising or maximising ($functions)"
-    ((functions & 0x20)) || fail "cannot be closed (functions $functions)"
-    ((decorations & (0x1 | 0x20 | 0x40))) && fail "asks for a minimise or maximise box"
+    check_fixed_motif "main"
   fi
   # The compositor's window manager has taken it into a frame of its own.
   parent="$(xwininfo -id "$main" -tree | sed -n 's/^ *Parent window id: //p')"
